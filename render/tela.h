@@ -1,0 +1,11 @@
+#pragma once
+// Screen mapping and clearing of the view.
+
+#include "render/canvas.h"
+
+// Projected (px, py) to the view pixel: rounding to nearest, ties to even; +y up the screen.
+// A rounded value outside the 64-bit range throws "Invalid floating point operation".
+TPixel PontoTela(double px, double py, TTamanho visao);
+
+// Clears the view to white (brush white, Rectangle(-1, -1, W + 1, H + 1)).
+void LimpaVisao(Canvas& tela, TTamanho visao);

@@ -1,0 +1,3 @@
+mavo_teste(teste_homogeneo LABEL unit LIBS mavo_geometria SOURCES homogeneo_test.cpp)
+mavo_teste(teste_texto_numero LABEL unit LIBS mavo_geometria SOURCES texto_numero_test.cpp)
+mavo_teste(teste_perspectiva LABEL unit LIBS mavo_geometria SOURCES perspectiva_test.cpp)
