@@ -32,6 +32,9 @@ class CanvasRaster : public Canvas {
     void Repaint() override;
 
   private:
+    void TracaLinha(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+    void Pinta(std::int64_t x, std::int64_t y, TCor cor);  // (x, y) must lie inside
+
     QImage imagem_;
     TCor caneta_ = 0;
     TCor pincel_ = RGB(255, 255, 255);

@@ -35,7 +35,7 @@ case "${1:-}" in
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
     cmake --build build -j "$nucleos"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$nucleos"
-    cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DMAVO_SANITIZE=ON
+    cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DMAVO_SANITIZE=ON -DMAVO_BENCHMARKS=OFF
     cmake --build build-san -j "$nucleos"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j "$nucleos" -L unit

@@ -1,0 +1,101 @@
+#include "render/tela.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "canvas_gravador.h"
+#include "geometry/erros.h"
+
+namespace {
+
+constexpr TTamanho Projeto{708, 400};
+using Tipo = CanvasGravador::Tipo;
+
+}  // namespace
+
+TEST(PontoTela, ExemplosComEmpateParaOPar) {
+    const struct {
+        double px, py;
+        TTamanho visao;
+        std::int64_t sx, sy;
+    } casos[] = {
+        {0, 0, Projeto, 354, 200},
+        {0.5, 0.5, Projeto, 354, 200},
+        {1.5, -1.5, Projeto, 356, 202},
+        {2.5, 2.5, Projeto, 356, 198},
+        {-2.5, -2.5, Projeto, 352, 202},
+        {-150, 50, Projeto, 204, 150},
+        {0.5, -0.5, Projeto, 354, 200},
+        {2.5, 0, Projeto, 356, 200},
+        {0.4999999, 0.5000001, Projeto, 354, 199},
+        {0, 0, {707, 401}, 353, 200},
+        {-1, 1, {707, 401}, 352, 199},
+        {0, 0, {1, 1}, 0, 0},
+    };
+    for (const auto& c : casos) {
+        const TPixel p = PontoTela(c.px, c.py, c.visao);
+        EXPECT_EQ(p.x, c.sx) << c.px << "," << c.py;
+        EXPECT_EQ(p.y, c.sy) << c.px << "," << c.py;
+    }
+}
+
+// Pixels far outside the view keep their true 64-bit value.
+TEST(PontoTela, ValoresGrandesNaoSaoTruncadosA32Bits) {
+    const TPixel p = PontoTela(1e15, -1e15, Projeto);
+    EXPECT_EQ(p.x, 1'000'000'000'000'354);
+    EXPECT_EQ(p.y, 1'000'000'000'000'200);
+    const TPixel q = PontoTela(4294967296.0, 0, Projeto);
+    EXPECT_EQ(q.x, 4294967296 + 354);
+}
+
+TEST(PontoTela, LimitesDe64BitsSemTransbordar) {
+    constexpr auto max = std::numeric_limits<std::int64_t>::max();
+    constexpr auto min = std::numeric_limits<std::int64_t>::min();
+    const double quase = std::nextafter(0x1p63, 0);  // largest double below 2^63
+    const TPixel p = PontoTela(quase, -quase, Projeto);
+    EXPECT_EQ(p.x, static_cast<std::int64_t>(quase) + 354);
+    EXPECT_EQ(p.y, static_cast<std::int64_t>(quase) + 200);
+    // -2^63 is in range; the sums saturate instead of wrapping.
+    const TPixel q = PontoTela(-0x1p63, -0x1p63, Projeto);
+    EXPECT_EQ(q.x, min + 354);
+    EXPECT_EQ(q.y, max);
+}
+
+TEST(PontoTela, ForaDe64BitsEOperacaoInvalida) {
+    const double fora[] = {0x1p63,
+                           -0x1p64,
+                           1e19,
+                           1e300,
+                           std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+    for (double v : fora) {
+        for (int eixo = 0; eixo < 2; ++eixo) {
+            try {
+                PontoTela(eixo == 0 ? v : 0, eixo == 1 ? v : 0, Projeto);
+                ADD_FAILURE() << v;
+            } catch (const EErro& e) {
+                EXPECT_STREQ(e.what(), "Invalid floating point operation");
+            }
+        }
+    }
+}
+
+TEST(LimpaVisao, PincelBrancoERetanguloAlemDasBordas) {
+    CanvasGravador g;
+    g.caneta = RGB(1, 2, 3);
+    g.pincel = RGB(255, 0, 0);
+    LimpaVisao(g, Projeto);
+    ASSERT_EQ(g.chamadas.size(), 2u);
+    EXPECT_EQ(g.chamadas[0].tipo, Tipo::Pincel);
+    EXPECT_EQ(g.chamadas[0].cor, RGB(255, 255, 255));
+    const auto& r = g.chamadas[1];
+    EXPECT_EQ(r.tipo, Tipo::Rectangle);
+    EXPECT_EQ(r.a, -1);
+    EXPECT_EQ(r.b, -1);
+    EXPECT_EQ(r.c, 709);
+    EXPECT_EQ(r.d, 401);
+    EXPECT_EQ(r.cor, RGB(1, 2, 3));  // the outline uses whatever pen was left
+    EXPECT_EQ(g.caneta, RGB(1, 2, 3));
+}
