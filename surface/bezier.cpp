@@ -53,15 +53,19 @@ void InicializaControle(TRede& rede) {
 }
 
 void AvaliaMalha(const TRede& rede, TMalha& malha) {
+    // The 4 weights of each of the 16 parameter values, computed once: the same values the
+    // sum would compute anew for every term.
+    long double peso[16][4];
+    for (int p = 0; p <= 15; ++p)
+        for (int m = 0; m <= 3; ++m) peso[p][m] = Bernstein(m, p / 15.0L);
+
     for (int i = 0; i <= 15; ++i)
         for (int j = 0; j <= 15; ++j) {
-            const long double t = i / 15.0L;
-            const long double s = j / 15.0L;
             long double sx = 0, sy = 0, sz = 0;
             for (int k = 0; k <= 3; ++k)
                 for (int l = 0; l <= 3; ++l) {
-                    const long double bk = Bernstein(k, s);
-                    const long double bl = Bernstein(l, t);
+                    const long double bk = peso[j][k];  // s = j / 15, along the net's rows
+                    const long double bl = peso[i][l];  // t = i / 15, along its columns
                     const TPonto& p = rede(k + 1, l + 1);
                     sx = sx + (bk * p.x) * bl;
                     sy = sy + (bk * p.y) * bl;
