@@ -1,0 +1,21 @@
+#include "janela_teste.h"
+
+#include "geometry/homogeneo.h"
+
+TPixel PixelPiso(const TPrincipal& j, double x, double z) {
+    TMatrizPontos p;
+    p(1, 1) = x;
+    p(3, 1) = z;
+    p(4, 1) = 1;
+    TransformaPontos(j.Cena.MatrizFinal, p, p);
+    return PontoTela(p(1, 1) / p(4, 1), p(2, 1) / p(4, 1), j.TamanhoVisao());
+}
+
+TPixel PixelMundo(const TPrincipal& j, double x, double y, double z) {
+    TVetor v, r;
+    v.Dimensao = 4;
+    v.Elem = {x, y, z, 1};
+    MultMatrizVetor(v, j.Cena.MatrizFinal, r);
+    Homogeneiza(r, r);
+    return PontoTela(r[1], r[2], j.TamanhoVisao());
+}

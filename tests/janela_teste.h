@@ -1,0 +1,57 @@
+#pragma once
+// Helpers for the window tests: a window shown at its design size, a recorder in place of
+// the error box, and the pixels where the scene's points land.
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTest>
+#include <memory>
+
+#include "render/canvas_raster.h"
+#include "render/tela.h"
+#include "ui/guarda.h"
+#include "ui/principal.h"
+
+// Records every message the error box would show.
+struct TGravadorErros {
+    QList<QPair<QString, QString>> caixas;  // title, text
+
+    TGravadorErros() {
+        DefineCaixaErro([this](const QString& t, const QString& m) { caixas.append({t, m}); });
+    }
+    ~TGravadorErros() { DefineCaixaErro({}); }
+};
+
+inline std::unique_ptr<TPrincipal> JanelaMostrada() {
+    auto j = std::make_unique<TPrincipal>();
+    j->show();
+    if (!QTest::qWaitForWindowExposed(j.get())) qWarning("window not exposed");
+    return j;
+}
+
+inline QImage Imagem(const TPrincipal& j) {
+    return j.Tela().Imagem().copy();
+}
+
+inline TCor CorEm(const TPrincipal& j, TPixel p) {
+    const QColor c = j.Tela().Imagem().pixelColor(static_cast<int>(p.x), static_cast<int>(p.y));
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+// The pixel of control point (i, j) as the markers were last drawn.
+inline TPixel PixelMarcador(const TPrincipal& j, int i, int k) {
+    const TPonto& p = j.Cena.RedeProjetada(i, k);
+    return PontoTela(p.x, p.y, j.TamanhoVisao());
+}
+
+inline QPoint Ponto(TPixel p) {
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+// The pixel of a world point placed as the mesh's points are, without division by w.
+TPixel PixelMundo(const TPrincipal& j, double x, double y, double z);
+
+// The pixel of a floor point, with the division by w that the floor's drawing makes.
+TPixel PixelPiso(const TPrincipal& j, double x, double z);

@@ -1,0 +1,21 @@
+# tests of ui/
+mavo_teste(teste_paleta LABEL unit LIBS mavo_paleta SOURCES paleta_test.cpp)
+
+find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
+
+# Qt Test executables driving real widgets on the offscreen platform.
+function(mavo_teste_gui nome)
+    add_executable(${nome} ${ARGN})
+    set_target_properties(${nome} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${nome} PRIVATE mavo_ui Qt6::Test)
+    target_include_directories(${nome} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    add_test(NAME ${nome} COMMAND ${nome})
+    set_tests_properties(${nome} PROPERTIES LABELS gui TIMEOUT 120
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+mavo_teste_gui(teste_inspetor inspetor_test.cpp)
+mavo_teste_gui(teste_principal principal_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_layout layout_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_selecao selecao_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_cores cores_test.cpp janela_teste.cpp)

@@ -1,0 +1,68 @@
+// The colour panel: palette and grey ramp, the preview under the pointer and its commit.
+#include <QPainter>
+#include <QPixmap>
+
+#include "ui/caixas.h"
+#include "ui/controles.h"
+#include "ui/guarda.h"
+#include "ui/paleta.h"
+#include "ui/principal.h"
+
+void TPrincipal::PaintBox1Paint(QPainter& pintor) {
+    Protege([&, this] {
+        for (int i = 0; i < 128; ++i) {
+            for (int j = 0; j < 32; ++j) {
+                pintor.setPen(CorQt(TonalizaCor(Cena.Paleta, i, j)));
+                pintor.drawPoint(j, i);
+            }
+        }
+    });
+}
+
+void TPrincipal::PaintBox2Paint(QPainter& pintor) {
+    Protege([&] {
+        for (int i = 0; i < 128; ++i) {
+            const int g = 128 + i;
+            pintor.setPen(QColor(g, g, g));
+            pintor.drawLine(0, i, 6, i);  // pixels 0 to 6: the end pixel is left out
+        }
+    });
+}
+
+// The colour the box shows at (x, y), read back from its own pixels; outside it, nothing.
+void TPrincipal::PreVisualiza(TCaixaPintura* caixa, int x, int y) {
+    if (!caixa->rect().contains(x, y)) return;
+    const QImage pixel = caixa->grab(QRect(x, y, 1, 1)).toImage();
+    CorAux->DefinePreenchimento(CorDe(pixel.pixelColor(0, 0)));
+    CorAux->repaint();
+}
+
+void TPrincipal::PaintBox1MouseMove(int x, int y) {
+    Protege([=, this] { PreVisualiza(PaintBox1, x, y); });
+}
+
+void TPrincipal::PaintBox2MouseMove(int x, int y) {
+    Protege([=, this] { PreVisualiza(PaintBox2, x, y); });
+}
+
+void TPrincipal::PretoMouseMove(int, int) {
+    Protege([this] {
+        CorAux->DefinePreenchimento(Preto->Preenchimento());
+        CorAux->repaint();
+    });
+}
+
+void TPrincipal::PaintBox1MouseUp(Qt::MouseButton botao, int, int) {
+    Protege([=, this] {
+        const TCor cor = CorAux->Preenchimento();
+        if (botao == Qt::LeftButton) {
+            FrenteShp->DefinePreenchimento(cor);
+            Cena.CorFrente = cor;
+            FrenteShp->repaint();
+        } else if (botao == Qt::RightButton) {
+            FundoShp->DefinePreenchimento(cor);
+            Cena.CorFundo = cor;
+            FundoShp->repaint();
+        }
+    });
+}

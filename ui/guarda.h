@@ -1,0 +1,26 @@
+#pragma once
+// The one guard every handler runs in: the program's error stops the handler where it
+// arose and is shown in the error box. Tests replace the box with a recorder.
+
+#include <QString>
+#include <functional>
+
+#include "geometry/erros.h"
+
+// Shows a message in the error box (title, text with its full stop already appended).
+using TCaixaErro = std::function<void(const QString& titulo, const QString& texto)>;
+
+// Replaces the error box; an empty function restores the critical message box.
+void DefineCaixaErro(TCaixaErro caixa);
+
+// Shows "<mensagem>." in the error box, titled with the application's title.
+void MostraErro(const QString& mensagem);
+
+template <class F>
+void Protege(F&& handler) {
+    try {
+        handler();
+    } catch (const EErro& e) {
+        MostraErro(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The pipeline inspector: the page control of Panel2 with its four sheets (camera and view
+// point, the vectors n, v and u, the matrices T, R and R·T, the perspective and final
+// matrices). It shows every value as the viewing pipeline computes it.
+
+#include "geometry/perspectiva.h"
+
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+class TGradeTexto;
+
+class TInspetor : public TObservadorPerspectiva {
+  public:
+    // Builds Paginas inside panel, aligned to its right edge.
+    explicit TInspetor(QWidget* panel);
+
+    void MostraCamera(double x, double y, double z) override;
+    void MostraPontoVisao(double x, double y, double z) override;
+    void MostraN(const TVetor& n, long double comprimento) override;
+    void MostraV(const TVetor& v, long double comprimento) override;
+    void MostraU(const TVetor& u, long double comprimento) override;
+    void MostraMatrizT(const TMatriz& t) override;
+    void MostraMatrizR(const TMatriz& r) override;
+    void MostraMatrizWcVcs(const TMatriz& rt) override;
+    void MostraDistancia(double d) override;
+    void MostraMatrizPersp(const TMatriz& p) override;
+    void MostraMatrizFinal(const TMatriz& f) override;
+
+    QTabWidget* Paginas = nullptr;
+    QLineEdit *CamX = nullptr, *CamY = nullptr, *CamZ = nullptr;
+    QLineEdit *PontoX = nullptr, *PontoY = nullptr, *PontoZ = nullptr;
+    QLineEdit *nX = nullptr, *nY = nullptr, *nZ = nullptr;
+    QLineEdit *vX = nullptr, *vY = nullptr, *vZ = nullptr;
+    QLineEdit *uX = nullptr, *uY = nullptr, *uZ = nullptr;
+    QLabel *nNormal = nullptr, *vNormal = nullptr, *uNormal = nullptr, *LDistancia = nullptr;
+    TGradeTexto *MatrizTGrid = nullptr, *MatrizRGrid = nullptr, *MatrizGrid = nullptr;
+    TGradeTexto *PMatrizGrid = nullptr, *FMatrizGrid = nullptr;
+
+  private:
+    void MontaWC(QWidget* folha);
+    void MontaVCS(QWidget* folha);
+    void MontaMatriz(QWidget* folha);
+    void MontaPerspect(QWidget* folha);
+};

@@ -1,0 +1,201 @@
+// The window's control tree, control by control, at the designed places.
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "ui/alinhamento.h"
+#include "ui/caixas.h"
+#include "ui/controles.h"
+#include "ui/inspetor.h"
+#include "ui/principal.h"
+#include "ui/titulo.h"
+#include "ui/visao_widget.h"
+
+namespace {
+
+// Track bars: a 15 px thumb, and a click in the channel steps by a page, not to the click.
+class TEstiloBarra : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        return m == PM_SliderLength ? 15 : QProxyStyle::pixelMetric(m, o, w);
+    }
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w,
+                  QStyleHintReturn* r) const override {
+        if (h == SH_Slider_AbsoluteSetButtons) return Qt::NoButton;
+        if (h == SH_Slider_PageSetButtons) return Qt::LeftButton;
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+
+QSlider* BarraCamera(QWidget* pai, const char* nome, QRect r, QStyle* estilo) {
+    auto* b = new QSlider(Qt::Horizontal, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setStyle(estilo);
+    b->setRange(-1000, 2500);
+    b->setValue(1000);
+    b->setSingleStep(1);
+    b->setPageStep(2);
+    b->setTickPosition(QSlider::NoTicks);
+    b->setTickInterval(10);
+    b->setGeometry(r);
+    return b;
+}
+
+TEstiloTexto Negrito(const char* face, int pixels, TCor cor) {
+    return {QString::fromLatin1(face), pixels, true, cor};
+}
+
+QLabel* Cabecalho(QWidget* pai, const char* nome, const QString& texto) {
+    const TEstiloTexto e = Negrito("Arial", 16, CorMarrom);
+    QLabel* l = CriaRotulo(pai, nome, texto, {2, 2, 77, 19}, &e);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    (new TLayoutAlinhado(pai))->Adiciona(l, TAlinha::Topo);
+    return l;
+}
+
+QLabel* LetraBarra(QWidget* pai, const char* nome, const char* letra, QRect r) {
+    QLabel* l = CriaRotulo(pai, nome, QLatin1String(letra), r);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+}  // namespace
+
+void TPrincipal::MontaLayout() {
+    setWindowTitle(QString::fromUtf8(TituloAplicacao));
+    setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
+    MontaMenu();
+    MontaStatus();
+
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("Principal"));
+    area->resize(804, 526);
+    setCentralWidget(area);
+    LPanel = CriaPainel(area, "LPanel", {0, 0, 81, 526}, TChanfro::Nenhum);
+    Panel2 = CriaPainel(area, "Panel2", {671, 0, 133, 526}, TChanfro::Elevado);
+    Panel1 = CriaPainel(area, "Panel1", {81, 0, 590, 526}, TChanfro::Nenhum);
+    auto* alinha = new TLayoutAlinhado(area);
+    alinha->Adiciona(LPanel, TAlinha::Esquerda);
+    alinha->Adiciona(Panel2, TAlinha::Direita);
+    alinha->Adiciona(Panel1, TAlinha::Cliente);
+
+    Visao = new TVisao(Panel1, "Visao", {0, 0, 708, 400});
+    (new TLayoutAlinhado(Panel1))->Adiciona(Visao, TAlinha::AncoraBase);
+    const TEstiloTexto rotuloEixos = Negrito("MS Sans Serif", 11, CorMarinho);
+    Label5 = CriaRotulo(Panel1, "Label5", QStringLiteral("NI!"), {552, 464, 18, 13}, &rotuloEixos);
+    Label5->hide();
+
+    CPanel = CriaPainel(LPanel, "CPanel", {0, 288, 81, 238}, TChanfro::Duplo);
+    CamPanel = CriaPainel(LPanel, "CamPanel", {0, 0, 81, 288}, TChanfro::Duplo);
+    auto* alinhaL = new TLayoutAlinhado(LPanel);
+    alinhaL->Adiciona(CPanel, TAlinha::Base);
+    alinhaL->Adiciona(CamPanel, TAlinha::Cliente);
+    MontaCamPanel();
+    MontaCPanel();
+
+    Inspetor = std::make_unique<TInspetor>(Panel2);
+    resize(804, menuBar()->sizeHint().height() + 545);
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+}
+
+void TPrincipal::MontaMenu() {
+    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("Arquivo"));
+    arquivo->setObjectName(QStringLiteral("Arquivo1"));
+    Sair1 = arquivo->addAction(QStringLiteral("Sair"));
+    Sair1->setObjectName(QStringLiteral("Sair1"));
+    QMenu* exibir = menuBar()->addMenu(QStringLiteral("Exibir"));
+    exibir->setObjectName(QStringLiteral("Exibir1"));
+    Camera1 = exibir->addAction(QStringLiteral("Propriedades da Camera"));
+    Camera1->setObjectName(QStringLiteral("Camera1"));
+    Camera1->setCheckable(true);
+    // a group that may stay empty: its member shows a radio bullet
+    auto* grupo = new QActionGroup(this);
+    grupo->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    grupo->addAction(Camera1);
+}
+
+void TPrincipal::MontaStatus() {
+    Status = new QStatusBar(this);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setSizeGripEnabled(false);
+    Status->setFixedHeight(19);
+    for (int i = 0; i < 4; ++i) {
+        auto* p = new QLabel(Status);
+        p->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i < 3) {
+            p->setAlignment(Qt::AlignCenter);
+            p->setFixedWidth(50);
+            Status->addWidget(p);
+        } else {
+            p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            Status->addWidget(p, 1);
+        }
+        StatusPanels[i] = p;
+    }
+    setStatusBar(Status);
+}
+
+void TPrincipal::MontaCamPanel() {
+    QWidget* p = CamPanel;
+    Cabecalho(p, "Label4", QStringLiteral("View"));
+    auto* estilo = new TEstiloBarra;
+    estilo->setParent(this);
+    LetraBarra(p, "LTrackX", "X", {28, 25, 7, 13});
+    TrackBarX = BarraCamera(p, "TrackBarX", {0, 38, 79, 18}, estilo);
+    LetraBarra(p, "LTrackY", "Y", {31, 60, 7, 13});
+    TrackBarY = BarraCamera(p, "TrackBarY", {0, 71, 79, 20}, estilo);
+    LetraBarra(p, "LTrackZ", "Z", {31, 95, 7, 13});
+    TrackBarZ = BarraCamera(p, "TrackBarZ", {0, 108, 79, 20}, estilo);
+    SpeedButton1 = CriaBotaoRapido(p, "SpeedButton1", QStringLiteral("Camera"), {6, 130, 70, 21});
+
+    const TEstiloTexto marinho = Negrito("MS Sans Serif", 13, CorMarinho);
+    const TEstiloTexto marrom = Negrito("MS Sans Serif", 13, CorMarrom);
+    CriaRotulo(p, "SelLabel", QStringLiteral("Ponto "), {8, 160, 45, 16}, &marinho);
+    SelCoord = CriaRotulo(p, "SelCoord", QStringLiteral("[i,j]"), {48, 160, 23, 16}, &marinho);
+    CriaRotulo(p, "SelLabelX", QStringLiteral("X"), {12, 183, 10, 16}, &marrom);
+    CriaRotulo(p, "SelLabelY", QStringLiteral("Y"), {12, 199, 11, 16}, &marrom);
+    CriaRotulo(p, "SelLabelZ", QStringLiteral("Z"), {12, 216, 10, 16}, &marrom);
+    PtControleX = CriaEdit(p, "PtControleX", {28, 184, 45, 21});
+    PtControleY = CriaEdit(p, "PtControleY", {28, 200, 45, 21});
+    PtControleZ = CriaEdit(p, "PtControleZ", {28, 217, 45, 21});
+    SpBtSel = CriaBotaoRapido(p, "SpBtSel", QStringLiteral("Setar"), {8, 240, 65, 22});
+    SpBtSel->setAutoRaise(true);
+    SpBtSel->setCursor(Qt::PointingHandCursor);
+
+    QWidget::setTabOrder(TrackBarY, TrackBarX);
+    QWidget::setTabOrder(TrackBarX, TrackBarZ);
+    QWidget::setTabOrder(TrackBarZ, PtControleX);
+    QWidget::setTabOrder(PtControleX, PtControleY);
+    QWidget::setTabOrder(PtControleY, PtControleZ);
+}
+
+void TPrincipal::MontaCPanel() {
+    QWidget* p = CPanel;
+    PaintBox1 = new TCaixaPintura(p, "PaintBox1", {10, 97, 34, 128});
+    PaintBox1->setCursor(Qt::PointingHandCursor);
+    PaintBox2 = new TCaixaPintura(p, "PaintBox2", {43, 97, 9, 128});
+    PaintBox2->setCursor(Qt::PointingHandCursor);
+    CorAux = new TForma(p, "CorAux", {33, 83, 32, 11}, CorBranca);
+    Cabecalho(p, "LCores", QStringLiteral("Cores"));
+    Preto = new TForma(p, "Preto", {44, 96, 8, 2}, CorPreta);
+    CriaRotulo(p, "Label2", QStringLiteral("Cor:"), {10, 80, 19, 13});
+    Panel4 = CriaPainel(p, "Panel4", {9, 20, 49, 57}, TChanfro::Rebaixado);
+    MontaPanel4();
+}
+
+void TPrincipal::MontaPanel4() {
+    QWidget* p = Panel4;
+    FundoBt = CriaBotaoRapido(p, "FundoBt", QString(), {11, 20, 29, 29});
+    FundoShp = new TForma(p, "FundoShp", {13, 22, 25, 25}, CorPrata);
+    FrenteBt = CriaBotaoRapido(p, "FrenteBt", QString(), {4, 8, 29, 29});
+    FrenteShp = new TForma(p, "FrenteShp", {6, 10, 25, 25}, CorAzul);
+}

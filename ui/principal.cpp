@@ -1,0 +1,124 @@
+#include "ui/principal.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "render/canvas_raster.h"
+#include "render/eixos.h"
+#include "render/grade.h"
+#include "render/marcadores.h"
+#include "render/piso.h"
+#include "render/tela.h"
+#include "surface/bezier.h"
+#include "ui/caixas.h"
+#include "ui/guarda.h"
+#include "ui/inspetor.h"
+#include "ui/paleta.h"
+#include "ui/visao_widget.h"
+
+TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
+    MontaLayout();
+    Liga();
+    FormCreate();
+    TrackBarY->setFocus();
+}
+
+TPrincipal::~TPrincipal() = default;
+
+void TPrincipal::Executa(const std::function<void()>& handler) {
+    Protege(handler);
+    Visao->update();
+}
+
+void TPrincipal::Liga() {
+    // set after the bars' design position, so that it raises no change
+    connect(TrackBarX, &QSlider::valueChanged, this, [this] { TrackBarXChange(); });
+    connect(TrackBarY, &QSlider::valueChanged, this, [this] { TrackBarYChange(); });
+    connect(TrackBarZ, &QSlider::valueChanged, this, [this] { TrackBarZChange(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpBtSel, &QToolButton::clicked, this, [this] { SpBtSelClick(); });
+    connect(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
+    connect(Camera1, &QAction::triggered, this, [this] {
+        // the handler, not the menu, decides the checked state
+        Camera1->setChecked(!Camera1->isChecked());
+        Camera1Click();
+    });
+    Visao->MouseDown = [this](Qt::MouseButton b, int x, int y) { VisaoMouseDown(b, x, y); };
+    Visao->Click = [this] { VisaoClick(); };
+    PaintBox1->Paint = [this](QPainter& p) { PaintBox1Paint(p); };
+    PaintBox2->Paint = [this](QPainter& p) { PaintBox2Paint(p); };
+    PaintBox1->Eventos.MouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
+    PaintBox2->Eventos.MouseMove = [this](int x, int y) { PaintBox2MouseMove(x, y); };
+    Preto->Eventos.MouseMove = [this](int x, int y) { PretoMouseMove(x, y); };
+    const auto solta = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
+    PaintBox1->Eventos.MouseUp = solta;
+    PaintBox2->Eventos.MouseUp = solta;
+    Preto->Eventos.MouseUp = solta;
+}
+
+void TPrincipal::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    // activation comes once, after the first showing, whatever the window system reports
+    if (ativado_) return;
+    ativado_ = true;
+    FormActivate();
+}
+
+void TPrincipal::FormCreate() {
+    Executa([this] {
+        MontaPaleta(Cena.Paleta);
+        tela_ = std::make_unique<CanvasRaster>(Visao->width(), Visao->height());
+        tela_->DefineCorPincel(RGB(255, 255, 255));
+        tela_->DefineRepintura([this] { Visao->repaint(); });
+        Visao->DefineImagem(&tela_->Imagem());
+        IniciaCena(Cena);
+        StatusPanels[0]->setText(QStringLiteral("X: 1500"));
+        StatusPanels[1]->setText(QStringLiteral("Y: 1500"));
+        StatusPanels[2]->setText(QStringLiteral("Z: 1500"));
+        Panel2->hide();
+        CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
+        Eixos();
+        Cena.CorFrente = FrenteShp->Preenchimento();
+        DesenharSuperficie();
+        Cena.CorFundo = FundoShp->Preenchimento();
+    });
+}
+
+void TPrincipal::FormActivate() {
+    Executa([this] {
+        InicializaControle(Cena.RedeControle);
+        ProjetaControle();
+        DesenhaControle();
+        SuperBezier();
+    });
+}
+
+TTamanho TPrincipal::TamanhoVisao() const {
+    return {Visao->width(), Visao->height()};
+}
+
+void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
+    ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
+}
+
+void TPrincipal::Eixos() {
+    ::Eixos(*tela_, TamanhoVisao(), Cena.MatrizFinal, FonteEixos());
+}
+void TPrincipal::DesenharSuperficie() {
+    ::DesenharSuperficie(Cena, *tela_, TamanhoVisao());
+}
+void TPrincipal::SuperBezier() {
+    ::SuperBezier(Cena, *tela_, TamanhoVisao());
+}
+void TPrincipal::ProjetaControle() {
+    ::ProjetaControle(Cena, Cena.RedeControle);
+}
+void TPrincipal::LimpaVisao() {
+    ::LimpaVisao(*tela_, TamanhoVisao());
+}
+
+void TPrincipal::DesenhaControle() {
+    ::DesenhaControle(*tela_, TamanhoVisao(), Cena, Cena.RedeProjetada);
+}

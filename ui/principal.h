@@ -1,0 +1,105 @@
+#pragma once
+// The main window: its controls (named as designed), the scene it owns, and the handlers
+// bound to the controls' events. Every handler runs inside the error guard.
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "geometry/cena.h"
+#include "render/canvas.h"
+
+class CanvasRaster;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QStatusBar;
+class QToolButton;
+class TCaixaPintura;
+class TForma;
+class TInspetor;
+class TVisao;
+
+class TPrincipal : public QMainWindow {
+  public:
+    explicit TPrincipal(QWidget* pai = nullptr);
+    ~TPrincipal() override;
+
+    // Start-up
+    void FormCreate();
+    void FormActivate();
+
+    // Camera controls and view commands
+    void TrackBarXChange();
+    void TrackBarYChange();
+    void TrackBarZChange();
+    void SpeedButton1Click();
+    void Camera1Click();
+    void Sair1Click();
+
+    // Control point selection and editing
+    void VisaoMouseDown(Qt::MouseButton botao, int x, int y);
+    void VisaoClick();
+    void SpBtSelClick();
+
+    // Colour palette and picker
+    void PaintBox1Paint(QPainter& pintor);
+    void PaintBox2Paint(QPainter& pintor);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox2MouseMove(int x, int y);
+    void PretoMouseMove(int x, int y);
+    void PaintBox1MouseUp(Qt::MouseButton botao, int x, int y);
+
+    // The scene steps, drawn into the view at its current size
+    void CalculaPerspectiva(TVetor camera, TVetor ponto);
+    void Eixos();
+    void DesenharSuperficie();
+    void SuperBezier();
+    void ProjetaControle();
+    void DesenhaControle();
+    void LimpaVisao();
+
+    TTamanho TamanhoVisao() const;
+    const CanvasRaster& Tela() const { return *tela_; }
+
+    TCena Cena;
+
+    QStatusBar* Status = nullptr;
+    QLabel* StatusPanels[4] = {};
+    QFrame *LPanel = nullptr, *CamPanel = nullptr, *CPanel = nullptr;
+    QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel4 = nullptr;
+    TVisao* Visao = nullptr;
+    QLabel* Label5 = nullptr;
+    QSlider *TrackBarX = nullptr, *TrackBarY = nullptr, *TrackBarZ = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* SelCoord = nullptr;
+    QLineEdit *PtControleX = nullptr, *PtControleY = nullptr, *PtControleZ = nullptr;
+    QToolButton* SpBtSel = nullptr;
+    TCaixaPintura *PaintBox1 = nullptr, *PaintBox2 = nullptr;
+    TForma *CorAux = nullptr, *Preto = nullptr, *FundoShp = nullptr, *FrenteShp = nullptr;
+    QToolButton *FundoBt = nullptr, *FrenteBt = nullptr;
+    QAction *Sair1 = nullptr, *Camera1 = nullptr;
+    std::unique_ptr<TInspetor> Inspetor;
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void MontaLayout();
+    void MontaMenu();
+    void MontaStatus();
+    void MontaCamPanel();
+    void MontaCPanel();
+    void MontaPanel4();
+    void Liga();
+    // The guard, then the view is marked for repainting from its image.
+    void Executa(const std::function<void()>& handler);
+    void TrackBarChange(QSlider* barra, int eixo, const char* prefixo);
+    void MostraSelecionado();
+    void PreVisualiza(TCaixaPintura* caixa, int x, int y);
+
+    std::unique_ptr<CanvasRaster> tela_;
+    bool ativado_ = false;
+};

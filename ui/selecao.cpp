@@ -1,0 +1,78 @@
+// Picking a control point in the view, showing it and applying typed coordinates.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "geometry/texto_numero.h"
+#include "render/tela.h"
+#include "ui/controles.h"
+#include "ui/principal.h"
+
+namespace {
+
+// Strictly less than 5 pixels apart, without overflow for far-off markers.
+bool Perto(std::int64_t marcador, int mouse) {
+    return marcador > std::int64_t{mouse} - 5 && marcador < std::int64_t{mouse} + 5;
+}
+
+}  // namespace
+
+void TPrincipal::VisaoMouseDown(Qt::MouseButton, int x, int y) {
+    Executa([=, this] {
+        Cena.SelI = -1;
+        Cena.SelJ = -1;
+        Cena.Selecionado = false;
+        // a later row wins; within a row the first column hit
+        int selI = -1, selJ = -1;
+        for (int i = 1; i <= 4; ++i) {
+            for (int j = 1; j <= 4; ++j) {
+                const TPonto& p = Cena.RedeProjetada(i, j);
+                const TPixel s = PontoTela(p.x, p.y, TamanhoVisao());
+                if (Perto(s.x, x) && Perto(s.y, y)) {
+                    selI = i;
+                    selJ = j;
+                    break;
+                }
+            }
+        }
+        if (selI < 0) return;
+        Cena.SelI = selI;
+        Cena.SelJ = selJ;
+        Cena.Selecionado = true;
+        // any button shows the point it selects, so "Setar" writes where the label says
+        MostraSelecionado();
+        DesenhaControle();
+    });
+}
+
+void TPrincipal::VisaoClick() {
+    Executa([this] {
+        if (Cena.Selecionado) MostraSelecionado();
+    });
+}
+
+void TPrincipal::MostraSelecionado() {
+    const TPonto& p = Cena.RedeControle(Cena.SelI, Cena.SelJ);
+    PtControleX->setText(QString::fromStdString(TextoNumero(p.x)));
+    PtControleY->setText(QString::fromStdString(TextoNumero(p.y)));
+    PtControleZ->setText(QString::fromStdString(TextoNumero(p.z)));
+    SelCoord->setText(QStringLiteral("[%1,%2]").arg(Cena.SelI).arg(Cena.SelJ));
+    AutoDimensiona(SelCoord);
+}
+
+void TPrincipal::SpBtSelClick() {
+    Executa([this] {
+        if (!Cena.Selecionado) return;
+        // the point is taken whole or not at all
+        const double x = ConverteNumero(PtControleX->text().toStdString());
+        const double y = ConverteNumero(PtControleY->text().toStdString());
+        const double z = ConverteNumero(PtControleZ->text().toStdString());
+        Cena.RedeControle(Cena.SelI, Cena.SelJ) = {x, y, z};
+        CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
+        LimpaVisao();
+        Eixos();
+        DesenharSuperficie();
+        ProjetaControle();
+        DesenhaControle();
+        SuperBezier();
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The 3D view: shows the retained view image centred and reports presses and clicks.
+// It never draws the scene itself; its paint event only copies the image.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class TVisao : public QWidget {
+  public:
+    TVisao(QWidget* pai, const char* nome, QRect r);
+
+    // The image shown; it must outlive the view or be replaced.
+    void DefineImagem(const QImage* imagem) { imagem_ = imagem; }
+
+    // Any button, in the view's own pixels.
+    std::function<void(Qt::MouseButton botao, int x, int y)> MouseDown;
+    // Left button released inside after a press inside; not for a double click's second press.
+    std::function<void()> Click;
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+
+  private:
+    const QImage* imagem_ = nullptr;
+    bool clicando_ = false;
+};
