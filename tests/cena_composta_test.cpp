@@ -8,6 +8,7 @@
 #include <set>
 
 #include "geometry/perspectiva.h"
+#include "observador_mudo.h"
 #include "render/canvas_raster.h"
 #include "render/eixos.h"
 #include "render/grade.h"
@@ -20,21 +21,6 @@ namespace {
 constexpr TTamanho Projeto{708, 400};
 const QRgb Branco = qRgb(255, 255, 255), Verde_ = qRgb(0, 128, 0), Azul_ = qRgb(0, 0, 255),
            Vermelho_ = qRgb(255, 0, 0), Preto = qRgb(0, 0, 0);
-
-class ObservadorMudo : public TObservadorPerspectiva {
-  public:
-    void MostraCamera(double, double, double) override {}
-    void MostraPontoVisao(double, double, double) override {}
-    void MostraN(const TVetor&, long double) override {}
-    void MostraV(const TVetor&, long double) override {}
-    void MostraU(const TVetor&, long double) override {}
-    void MostraMatrizT(const TMatriz&) override {}
-    void MostraMatrizR(const TMatriz&) override {}
-    void MostraMatrizWcVcs(const TMatriz&) override {}
-    void MostraDistancia(double) override {}
-    void MostraMatrizPersp(const TMatriz&) override {}
-    void MostraMatrizFinal(const TMatriz&) override {}
-};
 
 // Camera (1500, 1500, 1500) looking at the origin: u = (1, 0, -1)/√2, v = (-1, 2, -1)/√6,
 // n = (1, 1, 1)/√3, d = 1500√3. Viewing coordinates of p are u·(p - C), v·(p - C), n·(p - C).

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "geometry/perspectiva.h"
+#include "observador_mudo.h"
 #include "render/canvas_raster.h"
 #include "render/eixos.h"
 #include "render/grade.h"
@@ -13,21 +14,6 @@
 #include "surface/bezier.h"
 
 namespace {
-
-class ObservadorMudo : public TObservadorPerspectiva {
-  public:
-    void MostraCamera(double, double, double) override {}
-    void MostraPontoVisao(double, double, double) override {}
-    void MostraN(const TVetor&, long double) override {}
-    void MostraV(const TVetor&, long double) override {}
-    void MostraU(const TVetor&, long double) override {}
-    void MostraMatrizT(const TMatriz&) override {}
-    void MostraMatrizR(const TMatriz&) override {}
-    void MostraMatrizWcVcs(const TMatriz&) override {}
-    void MostraDistancia(double) override {}
-    void MostraMatrizPersp(const TMatriz&) override {}
-    void MostraMatrizFinal(const TMatriz&) override {}
-};
 
 TCena CenaPadrao() {
     TCena cena;

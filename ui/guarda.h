@@ -3,6 +3,7 @@
 // arose and is shown in the error box. Tests replace the box with a recorder.
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 #include "geometry/erros.h"
@@ -21,6 +22,9 @@ void Protege(F&& handler) {
     try {
         handler();
     } catch (const EErro& e) {
+        MostraErro(QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        // Nothing else should escape a handler, but Qt's event loop must never see it.
         MostraErro(QString::fromUtf8(e.what()));
     }
 }
