@@ -121,12 +121,13 @@ void CanvasRaster::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
                 c1 = std::min<Largo>(ultimaColuna, imagem_.width() - 1);
     const Largo r0 = std::max<Largo>(y1, 0),
                 r1 = std::min<Largo>(ultimaLinha, imagem_.height() - 1);
-    for (Largo r = r0; r <= r1; ++r)
-        for (Largo c = c0; c <= c1; ++c) {
-            const bool borda = c == x1 || c == ultimaColuna || r == y1 || r == ultimaLinha;
-            Pinta(static_cast<std::int64_t>(c), static_cast<std::int64_t>(r),
-                  borda ? caneta_ : pincel_);
-        }
+    const QRgb caneta = CorQt(caneta_), pincel = CorQt(pincel_);
+    for (Largo r = r0; r <= r1; ++r) {
+        auto* linha = reinterpret_cast<QRgb*>(imagem_.scanLine(static_cast<int>(r)));
+        const bool bordaHorizontal = r == y1 || r == ultimaLinha;
+        for (Largo c = c0; c <= c1; ++c)
+            linha[c] = bordaHorizontal || c == x1 || c == ultimaColuna ? caneta : pincel;
+    }
 }
 
 // The ellipse inscribed in the box's pixel area: a pixel is in when its centre is; those
