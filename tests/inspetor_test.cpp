@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidgetItem>
 #include <QTest>
 
 #include "geometry/erros.h"
@@ -56,6 +57,8 @@ class TesteInspetor : public QObject {
         QCOMPARE(inspetor->uX->text(), "0,894427190999916");
         QCOMPARE(inspetor->uZ->text(), "-0,447213595499958");
         QCOMPARE(inspetor->FMatrizGrid->Celula(1, 3), "-9,52380952380952E-5");
+        // the narrow cell cuts the text; its tooltip shows it whole
+        QCOMPARE(inspetor->FMatrizGrid->item(3, 1)->toolTip(), "-9,52380952380952E-5");
         // the translation stands in the rightmost column
         QCOMPARE(inspetor->MatrizTGrid->Celula(3, 1), "-500");
         QCOMPARE(inspetor->MatrizTGrid->Celula(1, 3), "0");

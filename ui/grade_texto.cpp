@@ -53,7 +53,9 @@ TGradeTexto::TGradeTexto(QWidget* pai, const char* nome, QPoint canto) : QTableW
 }
 
 void TGradeTexto::DefineCelula(int coluna, int linha, const QString& texto) {
-    item(linha, coluna)->setText(texto);
+    QTableWidgetItem* celula = item(linha, coluna);
+    celula->setText(texto);
+    celula->setToolTip(texto);  // a 23 px cell shows only the first few characters
 }
 
 QString TGradeTexto::Celula(int coluna, int linha) const {
