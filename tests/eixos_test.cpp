@@ -12,13 +12,6 @@ using Chamada = CanvasGravador::Chamada;
 constexpr TTamanho Projeto{708, 400};
 constexpr TCor Verde_ = RGB(0, 128, 0);
 
-TMatriz Identidade() {
-    TMatriz m;
-    m.Dimensao = 4;
-    for (int i = 1; i <= 4; ++i) m(i, i) = 1;
-    return m;
-}
-
 struct Esperada {
     Tipo tipo;
     std::int64_t a, b, c = 0, d = 0;
@@ -61,7 +54,7 @@ TEST(Eixos, ChamadasNaOrdemECanetaRestaurada) {
     CanvasGravador g;
     g.caneta = RGB(0, 0, 255);
     g.pincel = RGB(255, 255, 255);
-    Eixos(g, Projeto, Identidade(), FonteEixos());
+    Eixos(g, Projeto, MatrizIdentidade(), FonteEixos());
     ASSERT_GE(g.chamadas.size(), 2u);
     EXPECT_EQ(g.chamadas[0].tipo, Tipo::Caneta);
     EXPECT_EQ(g.chamadas[0].cor, Verde_);
@@ -86,7 +79,7 @@ TEST(Eixos, ChamadasNaOrdemECanetaRestaurada) {
 }
 
 TEST(Eixos, RotuloDependeSoDoPixelDaPonta) {
-    TMatriz f = Identidade();
+    TMatriz f = MatrizIdentidade();
     f(1, 3) = 0.46;  // Z end (0, 0, 100) projects to (46, 50 + 100)
     f(2, 3) = 0.5;
     f(2, 4) = -100;  // and the origin to (0, -100)
@@ -105,7 +98,7 @@ TEST(Eixos, RotuloDependeSoDoPixelDaPonta) {
 }
 
 TEST(Eixos, ErroParaNoEixoQueFalha) {
-    TMatriz f = Identidade();
+    TMatriz f = MatrizIdentidade();
     f(1, 2) = 1e18;  // the Y end maps beyond 64 bits
     CanvasGravador g;
     g.caneta = RGB(1, 2, 3);

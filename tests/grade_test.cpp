@@ -14,13 +14,6 @@ using Tipo = CanvasGravador::Tipo;
 constexpr TTamanho Projeto{708, 400};
 constexpr TCor Azul_ = RGB(0, 0, 255);
 
-TMatriz Identidade() {
-    TMatriz m;
-    m.Dimensao = 4;
-    for (int i = 1; i <= 4; ++i) m(i, i) = 1;
-    return m;
-}
-
 // Every mesh point on its own pixel: x = 20i - 150, y = 15j - 100 under the identity.
 TMalha MalhaDistinta() {
     TMalha m{};
@@ -49,7 +42,7 @@ TEST(DesenhaGrid, Os480SegmentosNaOrdem) {
     for (TTamanho v : {Projeto, TTamanho{707, 401}}) {
         CanvasGravador g;
         const TMalha m = MalhaDistinta();
-        DesenhaGrid(g, v, m, Identidade(), Azul_);
+        DesenhaGrid(g, v, m, MatrizIdentidade(), Azul_);
         ASSERT_EQ(g.chamadas.size(), 1u + 2 * 480);
         EXPECT_EQ(g.chamadas[0].tipo, Tipo::Caneta);
         EXPECT_EQ(g.chamadas[0].cor, Azul_);
@@ -75,7 +68,7 @@ TEST(DesenhaGrid, Os480SegmentosNaOrdem) {
 TEST(DesenhaGrid, CantoFinalNuncaIniciaUmSegmento) {
     CanvasGravador g;
     const TMalha m = MalhaDistinta();
-    DesenhaGrid(g, Projeto, m, Identidade(), Azul_);
+    DesenhaGrid(g, Projeto, m, MatrizIdentidade(), Azul_);
     const TPixel canto = Pixel(m[15][15], Projeto);
     int fins = 0;
     for (const auto& s : g.Segmentos()) {
@@ -87,7 +80,7 @@ TEST(DesenhaGrid, CantoFinalNuncaIniciaUmSegmento) {
 
 // Points go through rows 1-3 of the matrix with w forced to 1: no perspective division.
 TEST(DesenhaGrid, ProjetaComAMatrizSemDivisaoPerspectiva) {
-    TMatriz f = Identidade();
+    TMatriz f = MatrizIdentidade();
     f(1, 4) = 10;   // translation
     f(2, 3) = 0.5;  // y picks up half of z
     f(4, 3) = -0.25;
@@ -110,7 +103,7 @@ TEST(DesenhaGrid, ErroNoMapeamentoParaOndeEsta) {
     m[3][4].x = 1e300;
     CanvasGravador g;
     try {
-        DesenhaGrid(g, Projeto, m, Identidade(), Azul_);
+        DesenhaGrid(g, Projeto, m, MatrizIdentidade(), Azul_);
         FAIL();
     } catch (const EErro& e) {
         EXPECT_STREQ(e.what(), "Invalid floating point operation");
@@ -125,7 +118,7 @@ TEST(SuperBezier, AvaliaEDesenhaSemMudarARede) {
     InicializaControle(cena.RedeControle);
     cena.RedeControle(2, 2).y = 120;
     const TRede antes = cena.RedeControle;
-    cena.MatrizFinal = Identidade();
+    cena.MatrizFinal = MatrizIdentidade();
     cena.CorFrente = RGB(10, 20, 30);
     CanvasGravador g;
     SuperBezier(cena, g, Projeto);

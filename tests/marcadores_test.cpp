@@ -14,13 +14,6 @@ using Tipo = CanvasGravador::Tipo;
 constexpr TTamanho Projeto{708, 400};
 constexpr TCor Vermelho_ = RGB(255, 0, 0), Preto = RGB(0, 0, 0), Azul_ = RGB(0, 0, 255);
 
-TMatriz Identidade() {
-    TMatriz m;
-    m.Dimensao = 4;
-    for (int i = 1; i <= 4; ++i) m(i, i) = 1;
-    return m;
-}
-
 // A projected net whose points land on distinct pixels: (30c - 75, 40r - 100).
 TRede RedeProjetadaDistinta() {
     TRede r;
@@ -44,7 +37,7 @@ void EsperaElipse(const CanvasGravador::Chamada& c, const TPonto& p, TCor cor) {
 
 TEST(ProjetaControle, ProjetaTodosComAMatrizFinal) {
     TCena cena;
-    cena.MatrizFinal = Identidade();
+    cena.MatrizFinal = MatrizIdentidade();
     cena.MatrizFinal(1, 4) = 10;
     cena.MatrizFinal(2, 4) = -20;
     cena.MatrizFinal(3, 4) = 30;
@@ -71,7 +64,7 @@ TEST(ProjetaControle, ProjetaTodosComAMatrizFinal) {
 // All sixteen first, then one assignment: a failure leaves the previous projection whole.
 TEST(ProjetaControle, FalhaDeixaAProjecaoAnteriorInteira) {
     TCena cena;
-    cena.MatrizFinal = Identidade();
+    cena.MatrizFinal = MatrizIdentidade();
     cena.MatrizFinal(1, 1) = 1e10;
     const TRede anterior = RedeProjetadaDistinta();
     cena.RedeProjetada = anterior;

@@ -36,13 +36,6 @@ namespace {
 using Tipo = CanvasGravador::Tipo;
 constexpr TTamanho Projeto{708, 400};
 
-TMatriz Identidade() {
-    TMatriz m;
-    m.Dimensao = 4;
-    for (int i = 1; i <= 4; ++i) m(i, i) = 1;
-    return m;
-}
-
 // Draws nothing and allocates nothing.
 class CanvasNulo : public Canvas {
   public:
@@ -178,7 +171,7 @@ TEST(DesenhaArestas, ListaVaziaSoRepinta) {
 
 TEST(DesenharSuperficie, VinteEDuasLinhasEOitoRepinturas) {
     TCena cena;
-    cena.MatrizFinal = Identidade();
+    cena.MatrizFinal = MatrizIdentidade();
     cena.CorFundo = RGB(192, 192, 192);
     CanvasGravador g;
     g.caneta = RGB(0, 0, 255);
@@ -213,7 +206,7 @@ TEST(DesenharSuperficie, VinteEDuasLinhasEOitoRepinturas) {
 // The floor goes through all four rows with a true division by w per end point.
 TEST(DesenharSuperficie, DivisaoPerspectivaPorPonto) {
     TCena cena;
-    cena.MatrizFinal = Identidade();
+    cena.MatrizFinal = MatrizIdentidade();
     cena.MatrizFinal(2, 2) = 0;
     cena.MatrizFinal(2, 3) = 1;       // y' = z
     cena.MatrizFinal(4, 3) = 0.0025;  // w = 1 + z/400
@@ -238,7 +231,7 @@ TEST(DesenharSuperficie, DivisaoPerspectivaPorPonto) {
 
 TEST(DesenharSuperficie, ErroParaOndeEstaESemVazamento) {
     TCena cena;
-    cena.MatrizFinal = Identidade();
+    cena.MatrizFinal = MatrizIdentidade();
     cena.MatrizFinal(1, 1) = 5e16;  // x = 200 -> 5e18, x = -100 -> -1e19: beyond 64 bits
     cena.MatrizFinal(1, 4) = -5e18;
     CanvasGravador g;
@@ -259,7 +252,7 @@ TEST(DesenharSuperficie, ErroParaOndeEstaESemVazamento) {
 
 TEST(DesenharSuperficie, DesenhosRepetidosNaoDeixamAlocacoes) {
     TCena cena;
-    cena.MatrizFinal = Identidade();
+    cena.MatrizFinal = MatrizIdentidade();
     cena.MatrizFinal(4, 3) = -0.001;
     cena.CorFundo = RGB(1, 1, 1);
     CanvasNulo tela;
