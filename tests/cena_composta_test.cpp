@@ -7,7 +7,7 @@
 #include <cmath>
 #include <set>
 
-#include "geometry/perspectiva.h"
+#include "geometry/transformacao_visao.h"
 #include "observador_mudo.h"
 #include "render/canvas_raster.h"
 #include "render/eixos.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "geometry/erros.h"
-#include "geometry/perspectiva.h"
+#include "geometry/transformacao_visao.h"
 #include "ui/grade_texto.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/perspectiva.h"
 #include "geometry/texto_numero.h"
+#include "geometry/transformacao_visao.h"
 
 class ObservadorGravador : public TObservadorPerspectiva {
   public:

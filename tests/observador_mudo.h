@@ -1,7 +1,7 @@
 #pragma once
 // An observer that shows nothing, for computing the pipeline where the inspector is not wanted.
 
-#include "geometry/perspectiva.h"
+#include "geometry/transformacao_visao.h"
 
 class ObservadorMudo : public TObservadorPerspectiva {
   public:

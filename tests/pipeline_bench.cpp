@@ -3,7 +3,7 @@
 
 #include <QGuiApplication>
 
-#include "geometry/perspectiva.h"
+#include "geometry/transformacao_visao.h"
 #include "observador_mudo.h"
 #include "render/canvas_raster.h"
 #include "render/eixos.h"

@@ -3,7 +3,7 @@
 // point, the vectors n, v and u, the matrices T, R and R·T, the perspective and final
 // matrices). It shows every value as the viewing pipeline computes it.
 
-#include "geometry/perspectiva.h"
+#include "geometry/transformacao_visao.h"
 
 class QLabel;
 class QLineEdit;

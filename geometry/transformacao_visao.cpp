@@ -1,4 +1,4 @@
-#include "geometry/perspectiva.h"
+#include "geometry/transformacao_visao.h"
 
 #include "geometry/aritmetica.h"
 

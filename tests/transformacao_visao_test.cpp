@@ -1,4 +1,4 @@
-#include "geometry/perspectiva.h"
+#include "geometry/transformacao_visao.h"
 
 #include <gtest/gtest.h>
 
