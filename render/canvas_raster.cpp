@@ -1,11 +1,10 @@
 #include "render/canvas_raster.h"
 
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "render/inteiro.h"
@@ -28,6 +27,10 @@ Largo Abs(Largo v) {
     return v < 0 ? -v : v;
 }
 
+bool MesmaFonte(const TFonte& a, const TFonte& b) {
+    return a.Nome == b.Nome && a.Altura == b.Altura && a.Negrito == b.Negrito;
+}
+
 QFont FonteQt(const TFonte& fonte) {
     QString nome = QString::fromStdString(fonte.Nome);
     // The system's sans face where the named one is missing.
@@ -40,6 +43,36 @@ QFont FonteQt(const TFonte& fonte) {
     return f;
 }
 
+// The image's pixels as one array: pixel (x, y) at y * passo + x.
+struct Pixels {
+    QRgb* base;
+    std::ptrdiff_t passo;
+    explicit Pixels(QImage& img)
+        : base(reinterpret_cast<QRgb*>(img.bits())),
+          passo(static_cast<std::ptrdiff_t>(img.bytesPerLine() / 4)) {}
+    QRgb* Linha(std::int64_t y) const { return base + static_cast<std::ptrdiff_t>(y) * passo; }
+};
+
+// n pixels of one line from index i, the minor step taken when the remainder passes dM.
+template <class U>
+void Percorre(QRgb* base, std::ptrdiff_t i, std::ptrdiff_t passoMaior, std::ptrdiff_t passoMenor,
+              std::int64_t n, U resto, U dm, U dM, QRgb cor) {
+    for (; n > 0; --n) {
+        base[i] = cor;
+        i += passoMaior;
+        resto += dm;
+        if (resto >= dM) {
+            resto -= dM;
+            i += passoMenor;
+        }
+    }
+}
+
+// Beyond this, a box's offsets are no longer exact in long double arithmetic, and the
+// ellipse is not a function of the box's size alone.
+constexpr std::int64_t LimiteMascara = std::int64_t{1} << 40;
+constexpr std::int64_t AreaMaximaMascara = 1 << 16;
+
 }  // namespace
 
 CanvasRaster::CanvasRaster(int largura, int altura)
@@ -47,8 +80,21 @@ CanvasRaster::CanvasRaster(int largura, int altura)
     imagem_.fill(qRgb(255, 255, 255));
 }
 
-void CanvasRaster::Pinta(std::int64_t x, std::int64_t y, TCor cor) {
-    reinterpret_cast<QRgb*>(imagem_.scanLine(static_cast<int>(y)))[x] = CorQt(cor);
+void CanvasRaster::DefineRepintura(std::function<void()> repinta) {
+    if (repinta)
+        repinta_ = [r = std::move(repinta)](const QRect&) { r(); };
+    else
+        repinta_ = {};
+}
+
+QRect CanvasRaster::TomaAlterada() {
+    const QRect r = alterada_;
+    alterada_ = QRect();
+    return r;
+}
+
+void CanvasRaster::MarcaAlterada(int x0, int y0, int x1, int y1) {
+    alterada_ |= QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 void CanvasRaster::MoveTo(std::int64_t x, std::int64_t y) {
@@ -97,22 +143,37 @@ void CanvasRaster::TracaLinha(std::int64_t x0, std::int64_t y0, std::int64_t x1,
         if (lo > hi) return;
     }
 
+    // From here on every pixel walked is inside: plain indices into the image.
     const LargoSemSinal num = static_cast<LargoSemSinal>(lo) * dm + meio;
-    LargoSemSinal off = num / dM, resto = num % dM;
-    for (Largo i = lo; i <= hi; ++i) {
-        const Largo a = a0 + sa * i, b = b0 + sb * static_cast<Largo>(off);
-        if (xMaior)
-            Pinta(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b), caneta_);
-        else
-            Pinta(static_cast<std::int64_t>(b), static_cast<std::int64_t>(a), caneta_);
-        resto += dm;
-        if (resto >= dM) {
-            resto -= dM;
-            ++off;
-        }
-    }
+    const LargoSemSinal off = num / dM, resto = num % dM;
+    const std::int64_t n = static_cast<std::int64_t>(hi - lo + 1);
+    const auto aIni = static_cast<std::int64_t>(a0 + sa * lo);
+    const auto bIni = static_cast<std::int64_t>(b0 + sb * static_cast<Largo>(off));
+    const auto aFim = static_cast<std::int64_t>(a0 + sa * hi);
+    const auto bFim = static_cast<std::int64_t>(
+        b0 + sb * static_cast<Largo>((static_cast<LargoSemSinal>(hi) * dm + meio) / dM));
+    const int xIni = static_cast<int>(xMaior ? aIni : bIni),
+              yIni = static_cast<int>(xMaior ? bIni : aIni);
+    const int xFim = static_cast<int>(xMaior ? aFim : bFim),
+              yFim = static_cast<int>(xMaior ? bFim : aFim);
+    MarcaAlterada(std::min(xIni, xFim), std::min(yIni, yFim), std::max(xIni, xFim),
+                  std::max(yIni, yFim));
+
+    const Pixels px(imagem_);
+    const std::ptrdiff_t passoX = 1, passoY = px.passo;
+    const std::ptrdiff_t passoMaior = static_cast<std::ptrdiff_t>(sa) * (xMaior ? passoX : passoY);
+    const std::ptrdiff_t passoMenor = static_cast<std::ptrdiff_t>(sb) * (xMaior ? passoY : passoX);
+    const std::ptrdiff_t inicio = static_cast<std::ptrdiff_t>(yIni) * px.passo + xIni;
+    const QRgb cor = CorQt(caneta_);
+    if (dM <= (LargoSemSinal{1} << 62))
+        Percorre<std::uint64_t>(px.base, inicio, passoMaior, passoMenor, n,
+                                static_cast<std::uint64_t>(resto), static_cast<std::uint64_t>(dm),
+                                static_cast<std::uint64_t>(dM), cor);
+    else
+        Percorre<LargoSemSinal>(px.base, inicio, passoMaior, passoMenor, n, resto, dm, dM, cor);
 }
 
+// Clipped once, then filled a whole row at a time.
 void CanvasRaster::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
@@ -121,17 +182,37 @@ void CanvasRaster::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
                 c1 = std::min<Largo>(ultimaColuna, imagem_.width() - 1);
     const Largo r0 = std::max<Largo>(y1, 0),
                 r1 = std::min<Largo>(ultimaLinha, imagem_.height() - 1);
+    if (c0 > c1 || r0 > r1) return;
+    const int ci0 = static_cast<int>(c0), ci1 = static_cast<int>(c1);
+    const int ri0 = static_cast<int>(r0), ri1 = static_cast<int>(r1);
+    MarcaAlterada(ci0, ri0, ci1, ri1);
     const QRgb caneta = CorQt(caneta_), pincel = CorQt(pincel_);
-    for (Largo r = r0; r <= r1; ++r) {
-        auto* linha = reinterpret_cast<QRgb*>(imagem_.scanLine(static_cast<int>(r)));
-        const bool bordaHorizontal = r == y1 || r == ultimaLinha;
-        for (Largo c = c0; c <= c1; ++c)
-            linha[c] = bordaHorizontal || c == x1 || c == ultimaColuna ? caneta : pincel;
+    const bool bordaEsquerda = x1 == c0, bordaDireita = ultimaColuna == c1;
+    const bool bordaTopo = y1 == r0, bordaBase = ultimaLinha == r1;
+
+    // The whole image, outline outside: the clear step.
+    if (!bordaEsquerda && !bordaDireita && !bordaTopo && !bordaBase && ci0 == 0 && ri0 == 0 &&
+        ci1 == imagem_.width() - 1 && ri1 == imagem_.height() - 1) {
+        imagem_.fill(pincel);
+        return;
+    }
+    const Pixels px(imagem_);
+    const std::size_t largura = static_cast<std::size_t>(ci1 - ci0 + 1);
+    for (int r = ri0; r <= ri1; ++r) {
+        QRgb* linha = px.Linha(r) + ci0;
+        if ((bordaTopo && r == ri0) || (bordaBase && r == ri1)) {
+            std::fill_n(linha, largura, caneta);
+            continue;
+        }
+        std::fill_n(linha, largura, pincel);
+        if (bordaEsquerda) linha[0] = caneta;
+        if (bordaDireita) linha[largura - 1] = caneta;
     }
 }
 
 // The ellipse inscribed in the box's pixel area: a pixel is in when its centre is; those
-// with a 4-neighbour out form the outline.
+// with a 4-neighbour out form the outline. A small box's shape depends on its size alone,
+// so it is worked out once and kept while boxes of that size follow (the markers).
 void CanvasRaster::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
@@ -149,41 +230,145 @@ void CanvasRaster::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
                 c1 = std::min<Largo>(Largo{x2} - 1, imagem_.width() - 1);
     const Largo r0 = std::max<Largo>(y1, 0),
                 r1 = std::min<Largo>(Largo{y2} - 1, imagem_.height() - 1);
-    for (Largo r = r0; r <= r1; ++r)
-        for (Largo c = c0; c <= c1; ++c) {
-            if (!dentro(c, r)) continue;
-            const bool borda =
-                !dentro(c - 1, r) || !dentro(c + 1, r) || !dentro(c, r - 1) || !dentro(c, r + 1);
-            Pinta(static_cast<std::int64_t>(c), static_cast<std::int64_t>(r),
-                  borda ? caneta_ : pincel_);
+    if (c0 > c1 || r0 > r1) return;
+    MarcaAlterada(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1),
+                  static_cast<int>(r1));
+    const QRgb caneta = CorQt(caneta_), pincel = CorQt(pincel_);
+    const Pixels px(imagem_);
+
+    const auto perto = [](std::int64_t v) { return v > -LimiteMascara && v < LimiteMascara; };
+    const Largo largura = Largo{x2} - x1, altura = Largo{y2} - y1;
+    if (!(perto(x1) && perto(x2) && perto(y1) && perto(y2) &&
+          largura * altura <= AreaMaximaMascara)) {
+        for (Largo r = r0; r <= r1; ++r)
+            for (Largo c = c0; c <= c1; ++c) {
+                if (!dentro(c, r)) continue;
+                const bool borda = !dentro(c - 1, r) || !dentro(c + 1, r) || !dentro(c, r - 1) ||
+                                   !dentro(c, r + 1);
+                px.Linha(static_cast<std::int64_t>(r))[static_cast<std::ptrdiff_t>(c)] =
+                    borda ? caneta : pincel;
+            }
+        return;
+    }
+
+    const auto w = static_cast<std::int64_t>(largura), h = static_cast<std::int64_t>(altura);
+    if (mascara_.largura != w || mascara_.altura != h) {
+        std::vector<unsigned char> in(static_cast<std::size_t>(w * h));
+        for (std::int64_t r = 0; r < h; ++r)
+            for (std::int64_t c = 0; c < w; ++c)
+                in[static_cast<std::size_t>(r * w + c)] = dentro(Largo{x1} + c, Largo{y1} + r);
+        // Outside the box nothing is in.
+        const auto em = [&](std::int64_t c, std::int64_t r) {
+            return c >= 0 && c < w && r >= 0 && r < h && in[static_cast<std::size_t>(r * w + c)];
+        };
+        mascara_.tipo.assign(in.size(), 0);
+        for (std::int64_t r = 0; r < h; ++r)
+            for (std::int64_t c = 0; c < w; ++c) {
+                if (!em(c, r)) continue;
+                const bool borda = !em(c - 1, r) || !em(c + 1, r) || !em(c, r - 1) || !em(c, r + 1);
+                mascara_.tipo[static_cast<std::size_t>(r * w + c)] = borda ? 2 : 1;
+            }
+        mascara_.largura = w;
+        mascara_.altura = h;
+    }
+    for (auto r = static_cast<std::int64_t>(r0); r <= static_cast<std::int64_t>(r1); ++r) {
+        QRgb* linha = px.Linha(r);
+        const std::int64_t inicio = (r - y1) * w - x1;
+        for (auto c = static_cast<std::int64_t>(c0); c <= static_cast<std::int64_t>(c1); ++c) {
+            const unsigned char tipo = mascara_.tipo[static_cast<std::size_t>(inicio + c)];
+            if (tipo) linha[c] = tipo == 2 ? caneta : pincel;
         }
+    }
+}
+
+const QFont& CanvasRaster::FonteAtual() {
+    if (!fonteFeita_ || !MesmaFonte(*fonteFeita_, fonte_)) {
+        fonteQt_ = FonteQt(fonte_);
+        medidas_.emplace(fonteQt_, &imagem_);
+        fonteFeita_ = fonte_;
+        letreiros_.clear();
+    }
+    return fonteQt_;
 }
 
 // The box is the text's cell, widened where a glyph's ink overhangs it, so the letters
-// always stand on the brush colour.
+// always stand on the brush colour. The text is drawn once on a tile of the brush colour with
+// a margin; when the margin stays clean the tile is exactly what drawing on the image gives.
+const CanvasRaster::Letreiro& CanvasRaster::LetreiroDe(const std::string& texto) {
+    const QFont& fonte = FonteAtual();
+    ChaveLetreiro chave{texto, CorQt(pincel_), CorQt(fonte_.Cor)};
+    auto achado = letreiros_.find(chave);
+    if (achado != letreiros_.end()) return achado->second;
+    if (letreiros_.size() >= 64) letreiros_.clear();
+
+    const QString qtexto = QString::fromStdString(texto);
+    Letreiro l;
+    l.avanco = medidas_->horizontalAdvance(qtexto);
+    l.caixa = QRect(0, 0, l.avanco, medidas_->height())
+                  .united(medidas_->boundingRect(qtexto).translated(0, medidas_->ascent()));
+    const int margem = std::max(8, medidas_->height());
+    if (!l.caixa.isEmpty() && l.caixa.width() < 4096 && l.caixa.height() < 4096) {
+        QImage prova(l.caixa.width() + 2 * margem, l.caixa.height() + 2 * margem, imagem_.format());
+        prova.fill(chave.fundo);
+        {
+            QPainter pintor(&prova);
+            pintor.setFont(fonte);
+            pintor.setPen(QColor(chave.tinta));
+            pintor.drawText(margem - l.caixa.left(), margem - l.caixa.top() + medidas_->ascent(),
+                            qtexto);
+        }
+        const QRect dentro(margem, margem, l.caixa.width(), l.caixa.height());
+        bool limpa = true;
+        for (int y = 0; y < prova.height() && limpa; ++y) {
+            const auto* linha = reinterpret_cast<const QRgb*>(prova.constScanLine(y));
+            for (int x = 0; x < prova.width(); ++x)
+                if (!dentro.contains(x, y) && linha[x] != chave.fundo) {
+                    limpa = false;
+                    break;
+                }
+        }
+        if (limpa) l.pixels = prova.copy(dentro);
+    }
+    return letreiros_.emplace(std::move(chave), std::move(l)).first->second;
+}
+
+void CanvasRaster::EscreveDireto(const QString& texto, const Letreiro& l, int x, int y) {
+    QPainter pintor(&imagem_);
+    pintor.fillRect(l.caixa.translated(x, y), CorQColor(pincel_));
+    pintor.setFont(fonteQt_);
+    pintor.setPen(CorQColor(fonte_.Cor));
+    pintor.drawText(x, y + medidas_->ascent(), texto);
+}
+
 void CanvasRaster::TextOut(std::int64_t x, std::int64_t y, const std::string& texto) {
     if (!qGuiApp) throw std::logic_error("CanvasRaster::TextOut needs a QGuiApplication");
-    const QString qtexto = QString::fromStdString(texto);
-    const QFont fonte = FonteQt(fonte_);
-    const QFontMetrics medidas(fonte, &imagem_);
-    const int largura = medidas.horizontalAdvance(qtexto);
-    const QRect caixa = QRect(0, 0, largura, medidas.height())
-                            .united(medidas.boundingRect(qtexto).translated(0, medidas.ascent()));
+    const Letreiro& l = LetreiroDe(texto);
+    const QRect& caixa = l.caixa;
     const bool visivel = Largo{x} + caixa.left() < imagem_.width() &&
                          Largo{y} + caixa.top() < imagem_.height() &&
                          Largo{x} + caixa.right() >= 0 && Largo{y} + caixa.bottom() >= 0;
     if (visivel) {
         // Inside the test above both coordinates fit an int.
         const int xi = static_cast<int>(x), yi = static_cast<int>(y);
-        QPainter pintor(&imagem_);
-        pintor.fillRect(caixa.translated(xi, yi), CorQColor(pincel_));
-        pintor.setFont(fonte);
-        pintor.setPen(CorQColor(fonte_.Cor));
-        pintor.drawText(xi, yi + medidas.ascent(), qtexto);
+        const QRect alvo = caixa.translated(xi, yi) & imagem_.rect();
+        if (!alvo.isEmpty()) MarcaAlterada(alvo.left(), alvo.top(), alvo.right(), alvo.bottom());
+        if (l.pixels.isNull()) {
+            EscreveDireto(QString::fromStdString(texto), l, xi, yi);
+        } else if (!alvo.isEmpty()) {
+            const Pixels px(imagem_);
+            const QPoint origem = alvo.topLeft() - caixa.translated(xi, yi).topLeft();
+            const std::size_t bytes = static_cast<std::size_t>(alvo.width()) * sizeof(QRgb);
+            for (int r = 0; r < alvo.height(); ++r)
+                std::memcpy(px.Linha(alvo.top() + r) + alvo.left(),
+                            reinterpret_cast<const QRgb*>(l.pixels.constScanLine(origem.y() + r)) +
+                                origem.x(),
+                            bytes);
+        }
     }
-    posicao_ = {SomaSatura(x, largura), y};
+    posicao_ = {SomaSatura(x, l.avanco), y};
 }
 
 void CanvasRaster::Repaint() {
-    if (repinta_) repinta_();
+    const QRect alterada = TomaAlterada();
+    if (repinta_) repinta_(alterada);
 }

@@ -1,10 +1,18 @@
 #pragma once
 // The view image: a white raster the size of the view at start-up, drawn into with the
-// platform's pixel rules. Lines, rectangles and ellipses are rasterised here, pixel by
-// pixel and clipped first; text goes through QPainter on the same image.
+// platform's pixel rules. Lines, rectangles and ellipses are rasterised here, clipped
+// first; text goes through QPainter on the same image, its font and its rendered letters
+// kept from one call to the next.
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QRect>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "render/canvas.h"
 
@@ -14,7 +22,13 @@ class CanvasRaster : public Canvas {
 
     const QImage& Imagem() const { return imagem_; }
     // Called by Repaint: the view control repaints itself from the image.
-    void DefineRepintura(std::function<void()> repinta) { repinta_ = std::move(repinta); }
+    void DefineRepintura(std::function<void()> repinta);
+    // As above, told the part of the image changed since the last Repaint (maybe empty).
+    void DefineRepinturaParcial(std::function<void(const QRect& alterada)> repinta) {
+        repinta_ = std::move(repinta);
+    }
+    // The part changed since the last Repaint or the last call, which is then forgotten.
+    QRect TomaAlterada();
 
     TCor CorCaneta() const override { return caneta_; }
     void DefineCorCaneta(TCor cor) override { caneta_ = cor; }
@@ -32,13 +46,41 @@ class CanvasRaster : public Canvas {
     void Repaint() override;
 
   private:
+    // A text as it lands on the image: its box from the pen position, and when the ink stays
+    // inside the box, the box's pixels ready to copy.
+    struct Letreiro {
+        QRect caixa;
+        int avanco = 0;
+        QImage pixels;  // null when the ink overhangs the box
+    };
+    struct ChaveLetreiro {
+        std::string texto;
+        QRgb fundo, tinta;
+        auto operator<=>(const ChaveLetreiro&) const = default;
+    };
+    // The outline and fill of an ellipse box, by offset in the box: 0 out, 1 fill, 2 outline.
+    struct MascaraElipse {
+        std::int64_t largura = -1, altura = -1;
+        std::vector<unsigned char> tipo;
+    };
+
     void TracaLinha(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
-    void Pinta(std::int64_t x, std::int64_t y, TCor cor);  // (x, y) must lie inside
+    void MarcaAlterada(int x0, int y0, int x1, int y1);  // inclusive, inside the image
+    const QFont& FonteAtual();
+    const Letreiro& LetreiroDe(const std::string& texto);
+    void EscreveDireto(const QString& texto, const Letreiro& l, int x, int y);
 
     QImage imagem_;
     TCor caneta_ = 0;
     TCor pincel_ = RGB(255, 255, 255);
     TFonte fonte_;
     TPixel posicao_;
-    std::function<void()> repinta_;
+    std::function<void(const QRect&)> repinta_;
+    QRect alterada_;
+
+    std::optional<TFonte> fonteFeita_;  // the font that fonteQt_ and medidas_ were built for
+    QFont fonteQt_;
+    std::optional<QFontMetrics> medidas_;
+    std::map<ChaveLetreiro, Letreiro> letreiros_;
+    MascaraElipse mascara_;
 };

@@ -1,8 +1,18 @@
-// Timings of the work behind one "Camera" press: the pipeline, the mesh, and a full redraw.
+// Timings of the work behind one "Camera" press, side by side with what the image costs on
+// its own: clearing it with QImage::fill and drawing the same picture with QPainter.
+//
+// LadoALado takes every case once per round, in turn, and reports the medians and the
+// median ratio per round as counters, so a ratio holds when the machine's speed drifts.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
 
+#include "canvas_gravador.h"
 #include "geometry/transformacao_visao.h"
 #include "observador_mudo.h"
 #include "render/canvas_raster.h"
@@ -12,8 +22,11 @@
 #include "render/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
+#include "ui/principal.h"
 
 namespace {
+
+constexpr TTamanho Visao{708, 400};
 
 TCena CenaPadrao() {
     TCena cena;
@@ -25,6 +38,143 @@ TCena CenaPadrao() {
     cena.CorFundo = RGB(192, 192, 192);
     return cena;
 }
+
+// The "Camera" command's drawing, camera above the floor.
+void Redesenha(TCena& cena, Canvas& tela) {
+    LimpaVisao(tela, Visao);
+    Eixos(tela, Visao, cena.MatrizFinal, FonteEixos());
+    DesenharSuperficie(cena, tela, Visao);
+    SuperBezier(cena, tela, Visao);
+    ProjetaControle(cena, cena.RedeControle);
+    DesenhaControle(tela, Visao, cena, cena.RedeProjetada);
+}
+
+QColor Cor(TCor c) {
+    return QColor(Vermelho(c), Verde(c), Azul(c));
+}
+
+// The same picture as plain QPainter calls: the redraw's calls, recorded once.
+class FiguraQPainter {
+  public:
+    FiguraQPainter() {
+        TCena cena = CenaPadrao();
+        Redesenha(cena, gravador_);
+        fonte_.setPixelSize(11);
+        fonte_.setBold(true);
+    }
+
+    void Desenha(QImage& imagem) const {
+        QPainter p(&imagem);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setFont(fonte_);
+        for (const auto& c : gravador_.chamadas) {
+            switch (c.tipo) {
+                case CanvasGravador::Tipo::Rectangle:
+                    p.fillRect(QRect(QPoint(int(c.a), int(c.b)), QPoint(int(c.c), int(c.d))),
+                               Cor(c.pincel));
+                    break;
+                case CanvasGravador::Tipo::LineTo:
+                    p.setPen(Cor(c.cor));
+                    p.drawLine(int(c.a), int(c.b), int(c.c), int(c.d));
+                    break;
+                case CanvasGravador::Tipo::Ellipse:
+                    p.setPen(Cor(c.cor));
+                    p.setBrush(Cor(c.pincel));
+                    p.drawEllipse(
+                        QRect(QPoint(int(c.a), int(c.b)), QPoint(int(c.c) - 1, int(c.d) - 1)));
+                    break;
+                case CanvasGravador::Tipo::TextOut:
+                    p.setPen(Cor(RGB(0, 0, 128)));
+                    p.setBackground(Cor(c.pincel));
+                    p.setBackgroundMode(Qt::OpaqueMode);
+                    p.drawText(int(c.a), int(c.b) + 11, QString::fromStdString(c.texto));
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    std::size_t Linhas() const { return gravador_.Apenas(CanvasGravador::Tipo::LineTo).size(); }
+
+  private:
+    CanvasGravador gravador_;
+    QFont fonte_;
+};
+
+// The main window, shown offscreen once and kept for every case that needs it.
+TPrincipal& Janela() {
+    static std::unique_ptr<TPrincipal> janela;
+    if (!janela) {
+        janela = std::make_unique<TPrincipal>();
+        janela->show();
+        QApplication::processEvents();
+    }
+    return *janela;
+}
+
+// The command as the button runs it, and the paint the event loop then owes the view.
+void PressionaCamera(TPrincipal& janela) {
+    janela.SpeedButton1Click();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+void Fill(benchmark::State& estado) {
+    QImage imagem(Visao.Largura, Visao.Altura, QImage::Format_RGB32);
+    for (auto _ : estado) {
+        imagem.fill(qRgb(255, 255, 255));
+        benchmark::DoNotOptimize(imagem.constBits());
+    }
+}
+BENCHMARK(Fill)->Unit(benchmark::kMicrosecond);
+
+void QPainterMesmaFigura(benchmark::State& estado) {
+    const FiguraQPainter figura;
+    QImage imagem(Visao.Largura, Visao.Altura, QImage::Format_RGB32);
+    for (auto _ : estado) {
+        figura.Desenha(imagem);
+        benchmark::DoNotOptimize(imagem.constBits());
+    }
+    estado.counters["linhas"] = static_cast<double>(figura.Linhas());
+}
+BENCHMARK(QPainterMesmaFigura)->Unit(benchmark::kMicrosecond);
+
+// Clear, axes, floor, mesh and markers into the 708 × 400 view image.
+void RedesenhoCompleto(benchmark::State& estado) {
+    TCena cena = CenaPadrao();
+    CanvasRaster tela(Visao.Largura, Visao.Altura);
+    for (auto _ : estado) Redesenha(cena, tela);
+}
+BENCHMARK(RedesenhoCompleto)->Unit(benchmark::kMicrosecond);
+
+// Each step of the redraw on its own, on an image that holds the whole picture.
+template <class Passo>
+void PassoDoRedesenho(benchmark::State& estado, Passo passo) {
+    TCena cena = CenaPadrao();
+    CanvasRaster tela(Visao.Largura, Visao.Altura);
+    Redesenha(cena, tela);
+    for (auto _ : estado) passo(cena, tela);
+}
+BENCHMARK_CAPTURE(PassoDoRedesenho, LimpaVisao, [](TCena&, CanvasRaster& t) {
+    LimpaVisao(t, Visao);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, Eixos, [](TCena& c, CanvasRaster& t) {
+    Eixos(t, Visao, c.MatrizFinal, FonteEixos());
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, DesenharSuperficie, [](TCena& c, CanvasRaster& t) {
+    DesenharSuperficie(c, t, Visao);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, SuperBezier, [](TCena& c, CanvasRaster& t) {
+    SuperBezier(c, t, Visao);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, DesenhaGrid, [](TCena& c, CanvasRaster& t) {
+    DesenhaGrid(t, Visao, c.Malha, c.MatrizFinal, c.CorFrente);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, Marcadores, [](TCena& c, CanvasRaster& t) {
+    ProjetaControle(c, c.RedeControle);
+    DesenhaControle(t, Visao, c, c.RedeProjetada);
+})->Unit(benchmark::kMicrosecond);
 
 void CalculaPipeline(benchmark::State& estado) {
     TCena cena = CenaPadrao();
@@ -45,27 +195,73 @@ void AvaliaMalhaPadrao(benchmark::State& estado) {
 }
 BENCHMARK(AvaliaMalhaPadrao);
 
-// Clear, axes, floor, mesh and markers into the 708 × 400 view image.
-void RedesenhoCompleto(benchmark::State& estado) {
-    TCena cena = CenaPadrao();
-    const TTamanho visao{708, 400};
-    CanvasRaster tela(visao.Largura, visao.Altura);
-    for (auto _ : estado) {
-        LimpaVisao(tela, visao);
-        Eixos(tela, visao, cena.MatrizFinal, FonteEixos());
-        DesenharSuperficie(cena, tela, visao);
-        SuperBezier(cena, tela, visao);
-        ProjetaControle(cena, cena.RedeControle);
-        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
-    }
+// "Camera" on the shown window: pipeline and inspector, the redraw with the floor's eight
+// repaints, and the view's paint that follows.
+void CameraNaJanela(benchmark::State& estado) {
+    TPrincipal& janela = Janela();
+    for (auto _ : estado) PressionaCamera(janela);
 }
-BENCHMARK(RedesenhoCompleto)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CameraNaJanela)->Unit(benchmark::kMicrosecond);
+
+template <class F>
+double Micros(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double Mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    const auto meio = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), meio, v.end());
+    return *meio;
+}
+
+// One round: each case once, in turn; the counters are medians over the rounds.
+void LadoALado(benchmark::State& estado) {
+    QImage limpa(Visao.Largura, Visao.Altura, QImage::Format_RGB32);
+    QImage pintada(Visao.Largura, Visao.Altura, QImage::Format_RGB32);
+    const FiguraQPainter figura;
+    TCena cena = CenaPadrao();
+    CanvasRaster tela(Visao.Largura, Visao.Altura);
+    TPrincipal& janela = Janela();
+
+    std::vector<double> fill, qpainter, redesenho, camera;
+    std::vector<double> rQPainter, rRedesenho, rCamera, rRedesenhoQPainter;
+    for (auto _ : estado) {
+        const double f = Micros([&] {
+            limpa.fill(qRgb(255, 255, 255));
+            benchmark::DoNotOptimize(limpa.constBits());
+        });
+        const double q = Micros([&] { figura.Desenha(pintada); });
+        const double r = Micros([&] { Redesenha(cena, tela); });
+        const double c = Micros([&] { PressionaCamera(janela); });
+        estado.SetIterationTime((f + q + r + c) / 1e6);
+        fill.push_back(f);
+        qpainter.push_back(q);
+        redesenho.push_back(r);
+        camera.push_back(c);
+        rQPainter.push_back(q / f);
+        rRedesenho.push_back(r / f);
+        rCamera.push_back(c / f);
+        rRedesenhoQPainter.push_back(r / q);
+    }
+    estado.counters["fill_us"] = Mediana(fill);
+    estado.counters["qpainter_us"] = Mediana(qpainter);
+    estado.counters["redesenho_us"] = Mediana(redesenho);
+    estado.counters["camera_us"] = Mediana(camera);
+    estado.counters["qpainter/fill"] = Mediana(rQPainter);
+    estado.counters["redesenho/fill"] = Mediana(rRedesenho);
+    estado.counters["camera/fill"] = Mediana(rCamera);
+    estado.counters["redesenho/qpainter"] = Mediana(rRedesenhoQPainter);
+}
+BENCHMARK(LadoALado)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
