@@ -29,6 +29,20 @@ void MultMatrizVetor(const TVetor& v, const TMatriz& m, TVetor& r) {
     r.Dimensao = m.Dimensao;
     if (v.Dimensao != m.Dimensao || m.Dimensao < 1 || m.Dimensao > 4) return;
     const int d = m.Dimensao;
+    if (d == 4) {
+        // The same sums with the checks left to the end, so the three rows overlap: a fault
+        // leaves a non-finite sum, and the checked loop below then raises it in order.
+        double s[3] = {0, 0, 0};
+        for (int k = 1; k <= 4; ++k)
+            for (int i = 1; i <= 3; ++i)
+                s[i - 1] = static_cast<double>(static_cast<TExtendido>(s[i - 1]) +
+                                               static_cast<TExtendido>(m(i, k)) * v[k]);
+        if (std::isfinite(s[0]) && std::isfinite(s[1]) && std::isfinite(s[2])) {
+            for (int i = 1; i <= 3; ++i) r[i] = AjustaZero(s[i - 1]);
+            r[4] = 1.0;
+            return;
+        }
+    }
     for (int i = 1; i < d; ++i) {
         double s = 0;
         for (int k = 1; k <= d; ++k) s = SomaProduto(s, m(i, k), v[k]);
@@ -66,7 +80,13 @@ void Homogeneiza(TVetor v, TVetor& r) {
     TVetor t = v;
     for (int i = 1; i <= 4; ++i) t[i] = AjustaZero(t[i]);
     const double w = t[4];
-    if (w == 0) {
+    if (w == 1) {
+        // x / 1 is x: only the faults of the division remain to be raised.
+        for (int i = 1; i <= 3; ++i) {
+            if (std::isnan(t[i])) throw EErro(MsgOperacaoInvalida);
+            if (std::isinf(t[i])) throw EErro(MsgEstouro);
+        }
+    } else if (w == 0) {
         t.Elem = {0, 0, 0, 0};
     } else {
         for (int i = 1; i <= 3; ++i) t[i] = Armazena(Divide(t[i], w));

@@ -94,7 +94,12 @@ QRect CanvasRaster::TomaAlterada() {
 }
 
 void CanvasRaster::MarcaAlterada(int x0, int y0, int x1, int y1) {
-    alterada_ |= QRect(QPoint(x0, y0), QPoint(x1, y1));
+    if (alterada_.isEmpty()) {
+        alterada_.setCoords(x0, y0, x1, y1);
+        return;
+    }
+    alterada_.setCoords(std::min(alterada_.left(), x0), std::min(alterada_.top(), y0),
+                        std::max(alterada_.right(), x1), std::max(alterada_.bottom(), y1));
 }
 
 void CanvasRaster::MoveTo(std::int64_t x, std::int64_t y) {
@@ -111,6 +116,7 @@ void CanvasRaster::LineTo(std::int64_t x, std::int64_t y) {
 // major = a0 + sa·i, minor = b0 + sb·floor((i·dm + dM/2) / dM). Only the steps whose
 // pixel falls inside the image are walked, so the cost is bounded by the image's size.
 void CanvasRaster::TracaLinha(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    if (TracaLinhaInterna(x0, y0, x1, y1)) return;
     const Largo dx = Largo{x1} - x0, dy = Largo{y1} - y0;
     if (dx == 0 && dy == 0) return;
     const bool xMaior = Abs(dx) >= Abs(dy);
@@ -171,6 +177,35 @@ void CanvasRaster::TracaLinha(std::int64_t x0, std::int64_t y0, std::int64_t x1,
                                 static_cast<std::uint64_t>(dM), cor);
     else
         Percorre<LargoSemSinal>(px.base, inicio, passoMaior, passoMenor, n, resto, dm, dM, cor);
+}
+
+// Both ends inside, so is every pixel between: no clipping, and the walk starts at step 0
+// with the remainder dM/2.
+bool CanvasRaster::TracaLinhaInterna(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                     std::int64_t y1) {
+    const std::int64_t w = imagem_.width(), h = imagem_.height();
+    if (!(x0 >= 0 && x0 < w && x1 >= 0 && x1 < w && y0 >= 0 && y0 < h && y1 >= 0 && y1 < h))
+        return false;
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    if (dx == 0 && dy == 0) return true;
+    const std::int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    const bool xMaior = ax >= ay;
+    const std::uint64_t dM = static_cast<std::uint64_t>(xMaior ? ax : ay);
+    const std::uint64_t dm = static_cast<std::uint64_t>(xMaior ? ay : ax);
+    // the last pixel drawn, one step short of (x1, y1)
+    const std::uint64_t offFim = ((dM - 1) * dm + dM / 2) / dM;
+    const std::int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const std::int64_t xFim = xMaior ? x1 - sx : x0 + sx * static_cast<std::int64_t>(offFim);
+    const std::int64_t yFim = xMaior ? y0 + sy * static_cast<std::int64_t>(offFim) : y1 - sy;
+    MarcaAlterada(static_cast<int>(std::min(x0, xFim)), static_cast<int>(std::min(y0, yFim)),
+                  static_cast<int>(std::max(x0, xFim)), static_cast<int>(std::max(y0, yFim)));
+    const Pixels px(imagem_);
+    const std::ptrdiff_t passoMaior = xMaior ? sx : sy * px.passo;
+    const std::ptrdiff_t passoMenor = xMaior ? sy * px.passo : sx;
+    Percorre<std::uint64_t>(px.base, static_cast<std::ptrdiff_t>(y0) * px.passo + x0, passoMaior,
+                            passoMenor, static_cast<std::int64_t>(dM), dM / 2, dm, dM,
+                            CorQt(caneta_));
+    return true;
 }
 
 // Clipped once, then filled a whole row at a time.

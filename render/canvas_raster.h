@@ -65,6 +65,7 @@ class CanvasRaster : public Canvas {
     };
 
     void TracaLinha(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+    bool TracaLinhaInterna(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
     void MarcaAlterada(int x0, int y0, int x1, int y1);  // inclusive, inside the image
     const QFont& FonteAtual();
     const Letreiro& LetreiroDe(const std::string& texto);

@@ -1,27 +1,32 @@
 #include "render/grade.h"
 
+#include <array>
+#include <optional>
+
 #include "render/projecao.h"
 #include "surface/bezier.h"
 
-namespace {
-
-void Segmento(Canvas& tela, TTamanho visao, const TMatriz& final, const TPonto& a,
-              const TPonto& b) {
-    const TPixel pa = PixelDoPonto(a, final, visao);
-    const TPixel pb = PixelDoPonto(b, final, visao);
-    tela.MoveTo(pa.x, pa.y);
-    tela.LineTo(pb.x, pb.y);
-}
-
-}  // namespace
-
 void DesenhaGrid(Canvas& tela, TTamanho visao, const TMalha& malha, const TMatriz& final,
                  TCor corFrente) {
+    // A point's pixel is worked out at its first use and reused after: the same pixels, and a
+    // fault raised at the same segment as projecting afresh each time.
+    std::array<std::array<std::optional<TPixel>, 16>, 16> pixels;
+    const auto pixel = [&](int i, int j) {
+        std::optional<TPixel>& p = pixels[i][j];
+        if (!p) p = PixelDoPonto(malha[i][j], final, visao);
+        return *p;
+    };
+    const auto segmento = [&](int i0, int j0, int i1, int j1) {
+        const TPixel a = pixel(i0, j0);
+        const TPixel b = pixel(i1, j1);
+        tela.MoveTo(a.x, a.y);
+        tela.LineTo(b.x, b.y);
+    };
     tela.DefineCorCaneta(corFrente);
     for (int i = 0; i <= 15; ++i)
-        for (int j = 0; j <= 14; ++j) Segmento(tela, visao, final, malha[i][j], malha[i][j + 1]);
+        for (int j = 0; j <= 14; ++j) segmento(i, j, i, j + 1);
     for (int i = 0; i <= 14; ++i)
-        for (int j = 0; j <= 15; ++j) Segmento(tela, visao, final, malha[i][j], malha[i + 1][j]);
+        for (int j = 0; j <= 15; ++j) segmento(i, j, i + 1, j);
 }
 
 void SuperBezier(TCena& cena, Canvas& tela, TTamanho visao) {

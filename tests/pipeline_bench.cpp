@@ -103,8 +103,9 @@ class FiguraQPainter {
 };
 
 // The main window, shown offscreen once and kept for every case that needs it.
+std::unique_ptr<TPrincipal> janela;
+
 TPrincipal& Janela() {
-    static std::unique_ptr<TPrincipal> janela;
     if (!janela) {
         janela = std::make_unique<TPrincipal>();
         janela->show();
@@ -265,5 +266,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    janela.reset();
     return 0;
 }

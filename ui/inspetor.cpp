@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidgetItem>
+#include <type_traits>
 
 #include "geometry/texto_numero.h"
 #include "ui/controles.h"
@@ -17,10 +19,40 @@ QString Texto(T valor) {
     return QString::fromStdString(TextoNumero(valor));
 }
 
+// The value's own bits (the ten of an x87 long double): equal bits, equal text.
+template <class T>
+QByteArray Bits(T valor) {
+    constexpr int n = std::is_same_v<T, long double> ? 10 : static_cast<int>(sizeof(T));
+    return QByteArray(reinterpret_cast<const char*>(&valor), n);
+}
+
+// A control remembers the value it last showed and the text that made; a value shown again
+// over its own untouched text is not converted nor set again.
+constexpr const char* ValorMostrado = "mavoValorMostrado";
+constexpr const char* TextoMostrado = "mavoTextoMostrado";
+
+template <class T>
+bool JaMostra(const QObject* o, const QString& atual, T valor) {
+    return o->property(ValorMostrado).toByteArray() == Bits(valor) &&
+           o->property(TextoMostrado).toString() == atual;
+}
+
+template <class T>
+void Lembra(QObject* o, const QString& texto, T valor) {
+    o->setProperty(ValorMostrado, Bits(valor));
+    o->setProperty(TextoMostrado, texto);
+}
+
 // The start of the number stays in sight, as the user reads it.
 void Escreve(QLineEdit* e, double valor) {
-    e->setText(Texto(valor));
+    if (!e->isModified() && !e->hasSelectedText() && JaMostra(e, e->text(), valor)) {
+        if (e->cursorPosition() != 0) e->setCursorPosition(0);
+        return;
+    }
+    const QString t = Texto(valor);
+    e->setText(t);
     e->setCursorPosition(0);
+    Lembra(e, t, valor);
 }
 
 void EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVetor& v) {
@@ -29,15 +61,26 @@ void EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVetor& v) {
     Escreve(z, v[3]);
 }
 
-void EscreveComprimento(QLabel* rotulo, long double comprimento) {
-    rotulo->setText(Texto(comprimento));
-    AutoDimensiona(rotulo);
+// The label is sized to its text, so the same text keeps the same size.
+template <class T>
+void EscreveRotulo(QLabel* rotulo, T valor, int larguraMaxima = 0) {
+    if (JaMostra(rotulo, rotulo->text(), valor)) return;
+    const QString t = Texto(valor);
+    rotulo->setText(t);
+    AutoDimensiona(rotulo, larguraMaxima);
+    Lembra(rotulo, t, valor);
 }
 
 // Row i of the matrix on row i - 1 of the grid, written row by row.
 void EscreveMatriz(TGradeTexto* grade, const TMatriz& m) {
     for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 4; ++j) grade->DefineCelula(j - 1, i - 1, Texto(m(i, j)));
+        for (int j = 1; j <= 4; ++j) {
+            QTableWidgetItem* celula = grade->item(i - 1, j - 1);
+            const QByteArray bits = Bits(m(i, j));
+            if (celula->data(Qt::UserRole).toByteArray() == bits) continue;
+            grade->DefineCelula(j - 1, i - 1, Texto(m(i, j)));
+            celula->setData(Qt::UserRole, bits);
+        }
 }
 
 }  // namespace
@@ -56,17 +99,17 @@ void TInspetor::MostraPontoVisao(double x, double y, double z) {
 
 void TInspetor::MostraN(const TVetor& n, long double comprimento) {
     EscreveVetor(nX, nY, nZ, n);
-    EscreveComprimento(nNormal, comprimento);
+    EscreveRotulo(nNormal, comprimento);
 }
 
 void TInspetor::MostraV(const TVetor& v, long double comprimento) {
     EscreveVetor(vX, vY, vZ, v);
-    EscreveComprimento(vNormal, comprimento);
+    EscreveRotulo(vNormal, comprimento);
 }
 
 void TInspetor::MostraU(const TVetor& u, long double comprimento) {
     EscreveVetor(uX, uY, uZ, u);
-    EscreveComprimento(uNormal, comprimento);
+    EscreveRotulo(uNormal, comprimento);
 }
 
 void TInspetor::MostraMatrizT(const TMatriz& t) {
@@ -80,8 +123,7 @@ void TInspetor::MostraMatrizWcVcs(const TMatriz& rt) {
 }
 
 void TInspetor::MostraDistancia(double d) {
-    LDistancia->setText(Texto(d));
-    AutoDimensiona(LDistancia, LarguraFolha - LDistancia->x());
+    EscreveRotulo(LDistancia, d, LarguraFolha - LDistancia->x());
 }
 
 void TInspetor::MostraMatrizPersp(const TMatriz& p) {

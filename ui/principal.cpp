@@ -29,7 +29,7 @@ TPrincipal::~TPrincipal() = default;
 
 void TPrincipal::Executa(const std::function<void()>& handler) {
     Protege(handler);
-    Visao->update();
+    if (tela_) Visao->AtualizaImagem(tela_->TomaAlterada());
 }
 
 void TPrincipal::Liga() {
@@ -71,7 +71,7 @@ void TPrincipal::FormCreate() {
         MontaPaleta(Cena.Paleta);
         tela_ = std::make_unique<CanvasRaster>(Visao->width(), Visao->height());
         tela_->DefineCorPincel(RGB(255, 255, 255));
-        tela_->DefineRepintura([this] { Visao->repaint(); });
+        tela_->DefineRepinturaParcial([this](const QRect& r) { Visao->RepintaImagem(r); });
         Visao->DefineImagem(&tela_->Imagem());
         IniciaCena(Cena);
         StatusPanels[0]->setText(QStringLiteral("X: 1500"));

@@ -9,11 +9,42 @@ TVisao::TVisao(QWidget* pai, const char* nome, QRect r) : QWidget(pai) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void TVisao::paintEvent(QPaintEvent*) {
+void TVisao::DefineImagem(const QImage* imagem) {
+    imagem_ = imagem;
+    AjustaOpacidade();
+    update();
+}
+
+QPoint TVisao::Canto() const {
+    return imagem_ ? QPoint((width() - imagem_->width()) / 2, (height() - imagem_->height()) / 2)
+                   : QPoint();
+}
+
+// Where the image covers the whole view the background under it need not be painted first.
+void TVisao::AjustaOpacidade() {
+    setAttribute(Qt::WA_OpaquePaintEvent, imagem_ && imagem_->size() == size());
+}
+
+void TVisao::RepintaImagem(const QRect& alterada) {
+    if (imagem_ && !alterada.isEmpty()) repaint(alterada.translated(Canto()));
+}
+
+void TVisao::AtualizaImagem(const QRect& alterada) {
+    if (imagem_ && !alterada.isEmpty()) update(alterada.translated(Canto()));
+}
+
+void TVisao::paintEvent(QPaintEvent* evento) {
     if (!imagem_) return;
+    const QPoint canto = Canto();
+    const QRect parte = evento->rect() & QRect(canto, imagem_->size());
+    if (parte.isEmpty()) return;
     QPainter pintor(this);
-    pintor.drawImage(QPoint((width() - imagem_->width()) / 2, (height() - imagem_->height()) / 2),
-                     *imagem_);
+    pintor.drawImage(parte.topLeft(), *imagem_, parte.translated(-canto));
+}
+
+void TVisao::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    AjustaOpacidade();
 }
 
 void TVisao::mousePressEvent(QMouseEvent* evento) {

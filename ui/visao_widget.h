@@ -11,7 +11,11 @@ class TVisao : public QWidget {
     TVisao(QWidget* pai, const char* nome, QRect r);
 
     // The image shown; it must outlive the view or be replaced.
-    void DefineImagem(const QImage* imagem) { imagem_ = imagem; }
+    void DefineImagem(const QImage* imagem);
+    // Repaints at once the part of the image given, in image pixels; nothing when it is empty.
+    void RepintaImagem(const QRect& alterada);
+    // Marks the part of the image given for the next paint.
+    void AtualizaImagem(const QRect& alterada);
 
     // Any button, in the view's own pixels.
     std::function<void(Qt::MouseButton botao, int x, int y)> MouseDown;
@@ -20,11 +24,15 @@ class TVisao : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
   private:
+    QPoint Canto() const;  // where the image's top left corner is shown
+    void AjustaOpacidade();
+
     const QImage* imagem_ = nullptr;
     bool clicando_ = false;
 };
