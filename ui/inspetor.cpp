@@ -26,51 +26,6 @@ QByteArray Bits(T valor) {
     return QByteArray(reinterpret_cast<const char*>(&valor), n);
 }
 
-// A control remembers the value it last showed and the text that made; a value shown again
-// over its own untouched text is not converted nor set again.
-constexpr const char* ValorMostrado = "mavoValorMostrado";
-constexpr const char* TextoMostrado = "mavoTextoMostrado";
-
-template <class T>
-bool JaMostra(const QObject* o, const QString& atual, T valor) {
-    return o->property(ValorMostrado).toByteArray() == Bits(valor) &&
-           o->property(TextoMostrado).toString() == atual;
-}
-
-template <class T>
-void Lembra(QObject* o, const QString& texto, T valor) {
-    o->setProperty(ValorMostrado, Bits(valor));
-    o->setProperty(TextoMostrado, texto);
-}
-
-// The start of the number stays in sight, as the user reads it.
-void Escreve(QLineEdit* e, double valor) {
-    if (!e->isModified() && !e->hasSelectedText() && JaMostra(e, e->text(), valor)) {
-        if (e->cursorPosition() != 0) e->setCursorPosition(0);
-        return;
-    }
-    const QString t = Texto(valor);
-    e->setText(t);
-    e->setCursorPosition(0);
-    Lembra(e, t, valor);
-}
-
-void EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVetor& v) {
-    Escreve(x, v[1]);
-    Escreve(y, v[2]);
-    Escreve(z, v[3]);
-}
-
-// The label is sized to its text, so the same text keeps the same size.
-template <class T>
-void EscreveRotulo(QLabel* rotulo, T valor, int larguraMaxima = 0) {
-    if (JaMostra(rotulo, rotulo->text(), valor)) return;
-    const QString t = Texto(valor);
-    rotulo->setText(t);
-    AutoDimensiona(rotulo, larguraMaxima);
-    Lembra(rotulo, t, valor);
-}
-
 // Row i of the matrix on row i - 1 of the grid, written row by row.
 void EscreveMatriz(TGradeTexto* grade, const TMatriz& m) {
     for (int i = 1; i <= 4; ++i)
@@ -84,6 +39,40 @@ void EscreveMatriz(TGradeTexto* grade, const TMatriz& m) {
 }
 
 }  // namespace
+
+// A control shows a value again over its own untouched text without converting it anew nor
+// setting it again.
+template <class T>
+void TInspetor::Escreve(QLineEdit* e, T valor) {
+    TMostrado& m = mostrados_[e];
+    const QByteArray bits = Bits(valor);
+    if (m.bits == bits && !e->isModified() && !e->hasSelectedText() && e->text() == m.texto) {
+        if (e->cursorPosition() != 0) e->setCursorPosition(0);
+        return;
+    }
+    m.texto = Texto(valor);
+    m.bits = bits;
+    e->setText(m.texto);
+    e->setCursorPosition(0);  // the start of the number stays in sight, as the user reads it
+}
+
+// The label is sized to its text, so the same text keeps the same size.
+template <class T>
+void TInspetor::EscreveRotulo(QLabel* rotulo, T valor, int larguraMaxima) {
+    TMostrado& m = mostrados_[rotulo];
+    const QByteArray bits = Bits(valor);
+    if (m.bits == bits && rotulo->text() == m.texto) return;
+    m.texto = Texto(valor);
+    m.bits = bits;
+    rotulo->setText(m.texto);
+    AutoDimensiona(rotulo, larguraMaxima);
+}
+
+void TInspetor::EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVetor& v) {
+    Escreve(x, v[1]);
+    Escreve(y, v[2]);
+    Escreve(z, v[3]);
+}
 
 void TInspetor::MostraCamera(double x, double y, double z) {
     Escreve(CamX, x);

@@ -3,9 +3,14 @@
 // point, the vectors n, v and u, the matrices T, R and R·T, the perspective and final
 // matrices). It shows every value as the viewing pipeline computes it.
 
+#include <QByteArray>
+#include <QString>
+#include <unordered_map>
+
 #include "geometry/transformacao_visao.h"
 
 class QLabel;
+class QObject;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
@@ -39,6 +44,19 @@ class TInspetor : public TObservadorPerspectiva {
     TGradeTexto *PMatrizGrid = nullptr, *FMatrizGrid = nullptr;
 
   private:
+    // What each edit and label last showed: the value's bits and the text made from them.
+    struct TMostrado {
+        QByteArray bits;
+        QString texto;
+    };
+    template <class T>
+    void Escreve(QLineEdit* e, T valor);
+    template <class T>
+    void EscreveRotulo(QLabel* rotulo, T valor, int larguraMaxima = 0);
+    void EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVetor& v);
+
+    std::unordered_map<const QObject*, TMostrado> mostrados_;
+
     void MontaWC(QWidget* folha);
     void MontaVCS(QWidget* folha);
     void MontaMatriz(QWidget* folha);
