@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -15,10 +16,25 @@ TCor CorDe(const QColor& cor) {
                static_cast<std::uint32_t>(cor.blue()));
 }
 
+namespace {
+
+// Each look-up of a missing face goes through the whole font configuration again, and the
+// window asks for the same few faces dozens of times: the answer is kept per face.
+QString FaceDoSistema(const QString& face) {
+    static QHash<QString, QString> faces;
+    auto achada = faces.constFind(face);
+    if (achada == faces.constEnd())
+        achada = faces.insert(face,
+                              QFontDatabase::hasFamily(face)
+                                  ? face
+                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    return *achada;
+}
+
+}  // namespace
+
 QFont Fonte(const QString& face, int pixels, bool negrito) {
-    QFont f(QFontDatabase::hasFamily(face)
-                ? face
-                : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QFont f(FaceDoSistema(face));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(negrito);

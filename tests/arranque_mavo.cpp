@@ -1,0 +1,18 @@
+// The program's start-up up to its first complete picture on the screen.
+#include <cstdio>
+#include <cstring>
+
+#include "arranque.h"
+#include "ui/principal.h"
+#include "ui/titulo.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mavo3d"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(TituloAplicacao));
+    TPrincipal principal;
+    const int r = AteOPrimeiroQuadro(app, principal);
+    if (argc > 1 && std::strcmp(argv[1], "--tamanho") == 0)
+        std::printf("%d %d\n", principal.width(), principal.height());
+    return r;
+}
