@@ -82,18 +82,24 @@ CanvasRaster::CanvasRaster(int largura, int altura)
 
 void CanvasRaster::DefineRepintura(std::function<void()> repinta) {
     if (repinta)
-        repinta_ = [r = std::move(repinta)](const QRect&) { r(); };
+        repinta_ = [r = std::move(repinta)](const QRegion&) { r(); };
     else
         repinta_ = {};
 }
 
-QRect CanvasRaster::TomaAlterada() {
-    const QRect r = alterada_;
+QRegion CanvasRaster::TomaAlterada() {
+    QRegion r;
+    if (partes_.size() <= MaxPartes)
+        for (const QRect& p : partes_) r += p;
+    else
+        r = alterada_;
     alterada_ = QRect();
+    partes_.clear();
     return r;
 }
 
 void CanvasRaster::MarcaAlterada(int x0, int y0, int x1, int y1) {
+    if (partes_.size() <= MaxPartes) partes_.emplace_back(QPoint(x0, y0), QPoint(x1, y1));
     if (alterada_.isEmpty()) {
         alterada_.setCoords(x0, y0, x1, y1);
         return;
@@ -192,13 +198,25 @@ bool CanvasRaster::TracaLinhaInterna(std::int64_t x0, std::int64_t y0, std::int6
     const bool xMaior = ax >= ay;
     const std::uint64_t dM = static_cast<std::uint64_t>(xMaior ? ax : ay);
     const std::uint64_t dm = static_cast<std::uint64_t>(xMaior ? ay : ax);
-    // the last pixel drawn, one step short of (x1, y1)
-    const std::uint64_t offFim = ((dM - 1) * dm + dM / 2) / dM;
     const std::int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-    const std::int64_t xFim = xMaior ? x1 - sx : x0 + sx * static_cast<std::int64_t>(offFim);
-    const std::int64_t yFim = xMaior ? y0 + sy * static_cast<std::int64_t>(offFim) : y1 - sy;
-    MarcaAlterada(static_cast<int>(std::min(x0, xFim)), static_cast<int>(std::min(y0, yFim)),
-                  static_cast<int>(std::max(x0, xFim)), static_cast<int>(std::max(y0, yFim)));
+    // A long slanted line is marked as the boxes of its pieces, not one big box.
+    const std::uint64_t pedaco = partes_.size() < MaxPartes ? 32 : dM;
+    for (std::uint64_t i = 0; i < dM; i += pedaco) {
+        const std::uint64_t j = std::min(dM, i + pedaco) - 1;  // the piece's last step
+        const auto off = [&](std::uint64_t k) {
+            return static_cast<std::int64_t>((k * dm + dM / 2) / dM);
+        };
+        const auto passo = [&](std::uint64_t k, std::int64_t& x, std::int64_t& y) {
+            const auto a = static_cast<std::int64_t>(k);
+            x = xMaior ? x0 + sx * a : x0 + sx * off(k);
+            y = xMaior ? y0 + sy * off(k) : y0 + sy * a;
+        };
+        std::int64_t xa, ya, xb, yb;
+        passo(i, xa, ya);
+        passo(j, xb, yb);
+        MarcaAlterada(static_cast<int>(std::min(xa, xb)), static_cast<int>(std::min(ya, yb)),
+                      static_cast<int>(std::max(xa, xb)), static_cast<int>(std::max(ya, yb)));
+    }
     const Pixels px(imagem_);
     const std::ptrdiff_t passoMaior = xMaior ? sx : sy * px.passo;
     const std::ptrdiff_t passoMenor = xMaior ? sy * px.passo : sx;
@@ -404,6 +422,6 @@ void CanvasRaster::TextOut(std::int64_t x, std::int64_t y, const std::string& te
 }
 
 void CanvasRaster::Repaint() {
-    const QRect alterada = TomaAlterada();
+    const QRegion alterada = TomaAlterada();
     if (repinta_) repinta_(alterada);
 }

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,11 +25,12 @@ class CanvasRaster : public Canvas {
     // Called by Repaint: the view control repaints itself from the image.
     void DefineRepintura(std::function<void()> repinta);
     // As above, told the part of the image changed since the last Repaint (maybe empty).
-    void DefineRepinturaParcial(std::function<void(const QRect& alterada)> repinta) {
+    void DefineRepinturaParcial(std::function<void(const QRegion& alterada)> repinta) {
         repinta_ = std::move(repinta);
     }
-    // The part changed since the last Repaint or the last call, which is then forgotten.
-    QRect TomaAlterada();
+    // The part changed since the last Repaint or the last call, which is then forgotten:
+    // a few boxes while there are few, their bounding box after that.
+    QRegion TomaAlterada();
 
     TCor CorCaneta() const override { return caneta_; }
     void DefineCorCaneta(TCor cor) override { caneta_ = cor; }
@@ -76,8 +78,10 @@ class CanvasRaster : public Canvas {
     TCor pincel_ = RGB(255, 255, 255);
     TFonte fonte_;
     TPixel posicao_;
-    std::function<void(const QRect&)> repinta_;
-    QRect alterada_;
+    std::function<void(const QRegion&)> repinta_;
+    QRect alterada_;             // bounding box of all that changed
+    std::vector<QRect> partes_;  // the boxes, while there are at most MaxPartes
+    static constexpr std::size_t MaxPartes = 48;
 
     std::optional<TFonte> fonteFeita_;  // the font that fonteQt_ and medidas_ were built for
     QFont fonteQt_;

@@ -379,21 +379,23 @@ TEST_F(Primitivas, AoAcasoComoOOraculo) {
 TEST_F(Primitivas, ParteAlteradaCobreCadaPixelMudado) {
     CanvasRaster tela(96, 64);
     CanvasOraculo oraculo(96, 64);
-    QRect repintada;
+    QRegion repintada;
     int repinturas = 0;
-    tela.DefineRepinturaParcial([&](const QRect& r) {
+    tela.DefineRepinturaParcial([&](const QRegion& r) {
         repintada = r;
         ++repinturas;
     });
     for (int k = 0; k < 1500; ++k) {
         const QImage antes = tela.Imagem().copy();
         Uma(tela, oraculo);
-        const QRect alterada = k % 2 ? tela.TomaAlterada() : (tela.Repaint(), repintada);
-        EXPECT_TRUE(alterada.isEmpty() || tela.Imagem().rect().contains(alterada)) << k;
+        const QRegion alterada = k % 2 ? tela.TomaAlterada() : (tela.Repaint(), repintada);
+        EXPECT_TRUE(alterada.isEmpty() || tela.Imagem().rect().contains(alterada.boundingRect()))
+            << k;
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 96; ++x)
                 if (antes.pixel(x, y) != tela.Imagem().pixel(x, y)) {
-                    ASSERT_TRUE(alterada.contains(x, y)) << "call " << k << " at " << x << "," << y;
+                    ASSERT_TRUE(alterada.contains(QPoint(x, y)))
+                        << "call " << k << " at " << x << "," << y;
                 }
     }
     EXPECT_EQ(repinturas, 750);
@@ -404,19 +406,36 @@ TEST_F(Primitivas, ParteAlteradaCobreCadaPixelMudado) {
 // The clear step reports the whole image; a repaint with nothing drawn reports nothing.
 TEST(ParteAlterada, LimpaVisaoEDepoisNada) {
     CanvasRaster tela(708, 400);
-    std::vector<QRect> partes;
-    tela.DefineRepinturaParcial([&](const QRect& r) { partes.push_back(r); });
+    std::vector<QRegion> partes;
+    tela.DefineRepinturaParcial([&](const QRegion& r) { partes.push_back(r); });
     LimpaVisao(tela, {708, 400});
     tela.Repaint();
     tela.Repaint();
     ASSERT_EQ(partes.size(), 2u);
-    EXPECT_EQ(partes[0], QRect(0, 0, 708, 400));
+    EXPECT_EQ(partes[0], QRegion(0, 0, 708, 400));
     EXPECT_TRUE(partes[1].isEmpty());
     // The plain callback is still called at every Repaint.
     int vezes = 0;
     tela.DefineRepintura([&] { ++vezes; });
     tela.Repaint();
     EXPECT_EQ(vezes, 1);
+}
+
+// A long slanted line is reported as a few small boxes along it, not its whole bounding box,
+// so that a repaint copies little more than the line.
+TEST(ParteAlterada, LinhaLongaEmPedacos) {
+    CanvasRaster tela(708, 400);
+    QRegion r;
+    tela.DefineRepinturaParcial([&](const QRegion& p) { r = p; });
+    tela.MoveTo(10, 10);
+    tela.LineTo(690, 390);
+    tela.Repaint();
+    EXPECT_TRUE(r.contains(QPoint(10, 10)));
+    EXPECT_TRUE(r.contains(QPoint(689, 389)));
+    EXPECT_FALSE(r.contains(QPoint(690, 390)));  // the end pixel is left out
+    long long area = 0;
+    for (const QRect& q : r) area += static_cast<long long>(q.width()) * q.height();
+    EXPECT_LT(area, 680LL * 380 / 10);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void TPrincipal::FormCreate() {
         MontaPaleta(Cena.Paleta);
         tela_ = std::make_unique<CanvasRaster>(Visao->width(), Visao->height());
         tela_->DefineCorPincel(RGB(255, 255, 255));
-        tela_->DefineRepinturaParcial([this](const QRect& r) { Visao->RepintaImagem(r); });
+        tela_->DefineRepinturaParcial([this](const QRegion& r) { Visao->RepintaImagem(r); });
         Visao->DefineImagem(&tela_->Imagem());
         IniciaCena(Cena);
         StatusPanels[0]->setText(QStringLiteral("X: 1500"));

@@ -25,21 +25,23 @@ void TVisao::AjustaOpacidade() {
     setAttribute(Qt::WA_OpaquePaintEvent, imagem_ && imagem_->size() == size());
 }
 
-void TVisao::RepintaImagem(const QRect& alterada) {
+void TVisao::RepintaImagem(const QRegion& alterada) {
     if (imagem_ && !alterada.isEmpty()) repaint(alterada.translated(Canto()));
 }
 
-void TVisao::AtualizaImagem(const QRect& alterada) {
+void TVisao::AtualizaImagem(const QRegion& alterada) {
     if (imagem_ && !alterada.isEmpty()) update(alterada.translated(Canto()));
 }
 
 void TVisao::paintEvent(QPaintEvent* evento) {
     if (!imagem_) return;
     const QPoint canto = Canto();
-    const QRect parte = evento->rect() & QRect(canto, imagem_->size());
-    if (parte.isEmpty()) return;
+    const QRect imagem(canto, imagem_->size());
     QPainter pintor(this);
-    pintor.drawImage(parte.topLeft(), *imagem_, parte.translated(-canto));
+    for (const QRect& r : evento->region()) {
+        const QRect parte = r & imagem;
+        if (!parte.isEmpty()) pintor.drawImage(parte.topLeft(), *imagem_, parte.translated(-canto));
+    }
 }
 
 void TVisao::resizeEvent(QResizeEvent* evento) {

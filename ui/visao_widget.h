@@ -13,9 +13,9 @@ class TVisao : public QWidget {
     // The image shown; it must outlive the view or be replaced.
     void DefineImagem(const QImage* imagem);
     // Repaints at once the part of the image given, in image pixels; nothing when it is empty.
-    void RepintaImagem(const QRect& alterada);
+    void RepintaImagem(const QRegion& alterada);
     // Marks the part of the image given for the next paint.
-    void AtualizaImagem(const QRect& alterada);
+    void AtualizaImagem(const QRegion& alterada);
 
     // Any button, in the view's own pixels.
     std::function<void(Qt::MouseButton botao, int x, int y)> MouseDown;
