@@ -204,6 +204,19 @@ void CameraNaJanela(benchmark::State& estado) {
 }
 BENCHMARK(CameraNaJanela)->Unit(benchmark::kMicrosecond);
 
+// The same with the camera moving back and forth, so the inspector's values do change.
+void CameraNaJanelaMovendo(benchmark::State& estado) {
+    TPrincipal& janela = Janela();
+    int vez = 0;
+    for (auto _ : estado) {
+        janela.Cena.PosCamera[1] = (++vez % 2) ? 1400 : 1500;
+        PressionaCamera(janela);
+    }
+    janela.Cena.PosCamera[1] = 1500;
+    PressionaCamera(janela);
+}
+BENCHMARK(CameraNaJanelaMovendo)->Unit(benchmark::kMicrosecond);
+
 template <class F>
 double Micros(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
