@@ -100,6 +100,11 @@ QRegion CanvasRaster::TomaAlterada() {
 
 void CanvasRaster::MarcaAlterada(int x0, int y0, int x1, int y1) {
     if (partes_.size() <= MaxPartes) partes_.emplace_back(QPoint(x0, y0), QPoint(x1, y1));
+    if (sujo_.isEmpty())
+        sujo_.setCoords(x0, y0, x1, y1);
+    else
+        sujo_.setCoords(std::min(sujo_.left(), x0), std::min(sujo_.top(), y0),
+                        std::max(sujo_.right(), x1), std::max(sujo_.bottom(), y1));
     if (alterada_.isEmpty()) {
         alterada_.setCoords(x0, y0, x1, y1);
         return;
@@ -238,17 +243,29 @@ void CanvasRaster::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
     if (c0 > c1 || r0 > r1) return;
     const int ci0 = static_cast<int>(c0), ci1 = static_cast<int>(c1);
     const int ri0 = static_cast<int>(r0), ri1 = static_cast<int>(r1);
-    MarcaAlterada(ci0, ri0, ci1, ri1);
     const QRgb caneta = CorQt(caneta_), pincel = CorQt(pincel_);
     const bool bordaEsquerda = x1 == c0, bordaDireita = ultimaColuna == c1;
     const bool bordaTopo = y1 == r0, bordaBase = ultimaLinha == r1;
 
-    // The whole image, outline outside: the clear step.
+    // The whole image, outline outside: the clear step. Outside what was drawn since the last
+    // one the image already has that colour, so only the drawn part is filled again.
     if (!bordaEsquerda && !bordaDireita && !bordaTopo && !bordaBase && ci0 == 0 && ri0 == 0 &&
         ci1 == imagem_.width() - 1 && ri1 == imagem_.height() - 1) {
-        imagem_.fill(pincel);
+        if (pincel != fundo_) {
+            MarcaAlterada(ci0, ri0, ci1, ri1);
+            imagem_.fill(pincel);
+        } else if (!sujo_.isEmpty()) {
+            const QRect r = sujo_;
+            MarcaAlterada(r.left(), r.top(), r.right(), r.bottom());
+            const Pixels px(imagem_);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(px.Linha(y) + r.left(), r.width(), pincel);
+        }
+        fundo_ = pincel;
+        sujo_ = QRect();
         return;
     }
+    MarcaAlterada(ci0, ri0, ci1, ri1);
     const Pixels px(imagem_);
     const std::size_t largura = static_cast<std::size_t>(ci1 - ci0 + 1);
     for (int r = ri0; r <= ri1; ++r) {
@@ -404,10 +421,12 @@ void CanvasRaster::TextOut(std::int64_t x, std::int64_t y, const std::string& te
         // Inside the test above both coordinates fit an int.
         const int xi = static_cast<int>(x), yi = static_cast<int>(y);
         const QRect alvo = caixa.translated(xi, yi) & imagem_.rect();
-        if (!alvo.isEmpty()) MarcaAlterada(alvo.left(), alvo.top(), alvo.right(), alvo.bottom());
         if (l.pixels.isNull()) {
+            // the ink overhangs the box by an unknown amount: anything may have changed
+            MarcaAlterada(0, 0, imagem_.width() - 1, imagem_.height() - 1);
             EscreveDireto(QString::fromStdString(texto), l, xi, yi);
         } else if (!alvo.isEmpty()) {
+            MarcaAlterada(alvo.left(), alvo.top(), alvo.right(), alvo.bottom());
             const Pixels px(imagem_);
             const QPoint origem = alvo.topLeft() - caixa.translated(xi, yi).topLeft();
             const std::size_t bytes = static_cast<std::size_t>(alvo.width()) * sizeof(QRgb);
@@ -422,6 +441,10 @@ void CanvasRaster::TextOut(std::int64_t x, std::int64_t y, const std::string& te
 }
 
 void CanvasRaster::Repaint() {
-    const QRegion alterada = TomaAlterada();
-    if (repinta_) repinta_(alterada);
+    if (repinta_) {
+        repinta_(TomaAlterada());
+        return;
+    }
+    alterada_ = QRect();
+    partes_.clear();
 }

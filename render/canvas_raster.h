@@ -82,6 +82,9 @@ class CanvasRaster : public Canvas {
     QRect alterada_;             // bounding box of all that changed
     std::vector<QRect> partes_;  // the boxes, while there are at most MaxPartes
     static constexpr std::size_t MaxPartes = 48;
+    // Outside sujo_ every pixel has the colour fundo_ (the last clear's, or the first white).
+    QRect sujo_;
+    QRgb fundo_ = qRgb(255, 255, 255);
 
     std::optional<TFonte> fonteFeita_;  // the font that fonteQt_ and medidas_ were built for
     QFont fonteQt_;

@@ -317,7 +317,7 @@ class Primitivas : public ::testing::Test {
             c.DefineCorCaneta(caneta);
             c.DefineCorPincel(pincel);
         });
-        switch (Entre(0, 4)) {
+        switch (Entre(0, 5)) {
             case 0: {
                 const auto x0 = Coordenada(w), y0 = Coordenada(h), x1 = Coordenada(w),
                            y1 = Coordenada(h);
@@ -344,6 +344,15 @@ class Primitivas : public ::testing::Test {
                 const auto x1 = Entre(-30, w + 30), y1 = Entre(-30, h + 30);
                 const auto x2 = Entre(-30, w + 30), y2 = Entre(-30, h + 30);
                 ambos([&](Canvas& c) { c.Ellipse(x1, y1, x2, y2); });
+                break;
+            }
+            case 4: {
+                // the clear step, mostly white as the program does, sometimes another colour
+                const TCor fundo = Entre(0, 2) ? RGB(255, 255, 255) : Cor();
+                ambos([&](Canvas& c) {
+                    c.DefineCorPincel(fundo);
+                    LimpaVisao(c, {w, h});
+                });
                 break;
             }
             default: {
@@ -403,17 +412,30 @@ TEST_F(Primitivas, ParteAlteradaCobreCadaPixelMudado) {
     EXPECT_TRUE(repintada.isEmpty());
 }
 
-// The clear step reports the whole image; a repaint with nothing drawn reports nothing.
-TEST(ParteAlterada, LimpaVisaoEDepoisNada) {
+// The clear step refills only what was drawn since the last clear of the same colour, and
+// reports just that; a clear of another colour covers the whole image. Nothing drawn,
+// nothing reported.
+TEST(ParteAlterada, LimpaVisaoSoOQueFoiDesenhado) {
     CanvasRaster tela(708, 400);
     std::vector<QRegion> partes;
     tela.DefineRepinturaParcial([&](const QRegion& r) { partes.push_back(r); });
     LimpaVisao(tela, {708, 400});
     tela.Repaint();
+    tela.DefineCorCaneta(RGB(0, 0, 255));
+    tela.MoveTo(100, 50);
+    tela.LineTo(120, 60);
     tela.Repaint();
-    ASSERT_EQ(partes.size(), 2u);
-    EXPECT_EQ(partes[0], QRegion(0, 0, 708, 400));
-    EXPECT_TRUE(partes[1].isEmpty());
+    LimpaVisao(tela, {708, 400});
+    tela.Repaint();
+    tela.DefineCorPincel(RGB(1, 2, 3));
+    tela.Rectangle(-1, -1, 709, 401);
+    tela.Repaint();
+    ASSERT_EQ(partes.size(), 4u);
+    EXPECT_TRUE(partes[0].isEmpty());
+    EXPECT_EQ(partes[1], QRegion(100, 50, 20, 11));  // last pixel (119, 60)
+    EXPECT_EQ(partes[2], partes[1]);
+    for (int y = 0; y < 400; ++y) EXPECT_EQ(tela.Imagem().pixel(110, y), qRgb(1, 2, 3)) << y;
+    EXPECT_EQ(partes[3], QRegion(0, 0, 708, 400));
     // The plain callback is still called at every Repaint.
     int vezes = 0;
     tela.DefineRepintura([&] { ++vezes; });
