@@ -149,33 +149,60 @@ void RedesenhoCompleto(benchmark::State& estado) {
 }
 BENCHMARK(RedesenhoCompleto)->Unit(benchmark::kMicrosecond);
 
-// Each step of the redraw on its own, on an image that holds the whole picture.
-template <class Passo>
+// Each step of the redraw timed where it stands in a whole redraw, so it finds the image as
+// the steps before it leave it (the clear, for one, has a whole picture to wipe).
+enum class Passo { LimpaVisao, Eixos, DesenharSuperficie, SuperBezier, Marcadores };
+
+template <class F>
+double Micros(F&& f);
+
 void PassoDoRedesenho(benchmark::State& estado, Passo passo) {
     TCena cena = CenaPadrao();
     CanvasRaster tela(Visao.Largura, Visao.Altura);
     Redesenha(cena, tela);
-    for (auto _ : estado) passo(cena, tela);
+    for (auto _ : estado) {
+        double t = 0;
+        const auto mede = [&](Passo p, auto&& f) {
+            if (p == passo)
+                t = Micros(f);
+            else
+                f();
+        };
+        mede(Passo::LimpaVisao, [&] { LimpaVisao(tela, Visao); });
+        mede(Passo::Eixos, [&] { Eixos(tela, Visao, cena.MatrizFinal, FonteEixos()); });
+        mede(Passo::DesenharSuperficie, [&] { DesenharSuperficie(cena, tela, Visao); });
+        mede(Passo::SuperBezier, [&] { SuperBezier(cena, tela, Visao); });
+        mede(Passo::Marcadores, [&] {
+            ProjetaControle(cena, cena.RedeControle);
+            DesenhaControle(tela, Visao, cena, cena.RedeProjetada);
+        });
+        estado.SetIterationTime(t / 1e6);
+    }
 }
-BENCHMARK_CAPTURE(PassoDoRedesenho, LimpaVisao, [](TCena&, CanvasRaster& t) {
-    LimpaVisao(t, Visao);
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PassoDoRedesenho, Eixos, [](TCena& c, CanvasRaster& t) {
-    Eixos(t, Visao, c.MatrizFinal, FonteEixos());
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PassoDoRedesenho, DesenharSuperficie, [](TCena& c, CanvasRaster& t) {
-    DesenharSuperficie(c, t, Visao);
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PassoDoRedesenho, SuperBezier, [](TCena& c, CanvasRaster& t) {
-    SuperBezier(c, t, Visao);
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PassoDoRedesenho, DesenhaGrid, [](TCena& c, CanvasRaster& t) {
-    DesenhaGrid(t, Visao, c.Malha, c.MatrizFinal, c.CorFrente);
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PassoDoRedesenho, Marcadores, [](TCena& c, CanvasRaster& t) {
-    ProjetaControle(c, c.RedeControle);
-    DesenhaControle(t, Visao, c, c.RedeProjetada);
-})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, LimpaVisao, Passo::LimpaVisao)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, Eixos, Passo::Eixos)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, DesenharSuperficie, Passo::DesenharSuperficie)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, SuperBezier, Passo::SuperBezier)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassoDoRedesenho, Marcadores, Passo::Marcadores)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The mesh's drawing alone, without its evaluation.
+void DesenhaGridPadrao(benchmark::State& estado) {
+    TCena cena = CenaPadrao();
+    CanvasRaster tela(Visao.Largura, Visao.Altura);
+    AvaliaMalha(cena.RedeControle, cena.Malha);
+    for (auto _ : estado) DesenhaGrid(tela, Visao, cena.Malha, cena.MatrizFinal, cena.CorFrente);
+}
+BENCHMARK(DesenhaGridPadrao)->Unit(benchmark::kMicrosecond);
 
 void CalculaPipeline(benchmark::State& estado) {
     TCena cena = CenaPadrao();
