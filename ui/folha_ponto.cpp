@@ -96,7 +96,7 @@ void TFolhaPonto::Monta() {
     TabPonto = new QWidget;
     TabPonto->setObjectName(QStringLiteral("TabPonto"));
     const TEstiloTexto titulo{QStringLiteral("MS Sans Serif"), 16, true, CorMarinho};
-    Titulo = CriaRotulo(TabPonto, "LPonto", SemSelecao(), {2, 2, 96, 20}, &titulo, true);
+    Titulo = CriaRotulo(TabPonto, "LPonto", SemSelecao(), {2, 2, 96, 40}, &titulo, true);
 
     Rota = new QWidget(TabPonto);
     Rota->setObjectName(QStringLiteral("RotaPonto"));
