@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
@@ -97,10 +96,10 @@ class TesteAoVivo : public QObject {
         QCOMPARE(a->text(), "Atualizar ao mover");
         QVERIFY(a->isCheckable());
         QVERIFY(!a->isChecked());
-        const QList<QAction*> menus = janela->menuBar()->actions();
-        QCOMPARE(menus[1]->text(), "Exibir");
-        QVERIFY(menus[1]->menu()->actions().contains(a));
-        QCOMPARE(menus[1]->menu()->actions().value(0), janela->Camera1);
+        const QMenu* exibir = janela->findChild<QMenu*>("Exibir1");
+        QVERIFY(exibir);
+        QVERIFY(exibir->actions().contains(a));
+        QCOMPARE(exibir->actions().value(0), janela->Camera1);
         // off, the bars move only their status panels, as before
         const QImage antes = Imagem(*janela);
         Barras(*janela, 200, 300, 400);
@@ -273,6 +272,27 @@ class TesteAoVivo : public QObject {
         janela->AtualizarAoMover1->trigger();
         QCOMPARE(janela->StatusPanels[3]->text(), "");
         QCOMPARE(Imagem(*janela), imagem);
+    }
+
+    // A point beyond the pixel range makes every redraw fail in the markers' drawer; live,
+    // that too goes to the status bar, and "Camera" still shows its box.
+    void desenhoFalhaSemCaixa() {
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 4, 1)));
+        janela->PtControleX->setText("1E300");
+        QTest::mouseClick(janela->SpBtSel, Qt::LeftButton);
+        QCOMPARE(erros.caixas.size(), 1);
+        Liga();
+        janela->TrackBarZ->setValue(900);
+        janela->TrackBarZ->setValue(950);
+        QApplication::processEvents();
+        QCOMPARE(erros.caixas.size(), 1);
+        QCOMPARE(janela->RedesenhosAoVivo(), 1);
+        QCOMPARE(janela->StatusPanels[3]->text(),
+                 "Invalid floating point operation while drawing the view from the camera at "
+                 "(1500, 1500, 950).");
+        QCOMPARE(janela->Inspetor->CamZ->text(), "950");
+        QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(erros.caixas.size(), 2);
     }
 
   private:

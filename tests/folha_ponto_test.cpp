@@ -1,6 +1,7 @@
 // The inspector's sheet "Ponto": the selected point's road through the pipeline.
 #include "ui/folha_ponto.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -245,6 +246,30 @@ class TesteFolhaPonto : public QObject {
         ConfereRota(i, k);
         Camera(*janela, y, z, x);  // selection kept, camera moved
         ConfereRota(i, k);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // A live redraw is a "Camera": the sheet follows it.
+    void segueAoVivo() {
+        AbreFolha(*janela);
+        Seleciona(*janela, 3, 1);
+        janela->AtualizarAoMover1->trigger();
+        janela->TrackBarX->setValue(-400);
+        janela->TrackBarY->setValue(800);
+        QApplication::processEvents();
+        QCOMPARE(janela->RedesenhosAoVivo(), 1);
+        QCOMPARE(janela->Cena.PosCamera[1], -400.0);
+        ConfereRota(3, 1);
+        // a failing position leaves the road of the picture on screen
+        const TFolhaPonto& f = *janela->FolhaPonto;
+        const QString pixel = f.Pixel->text(), tx = Campo(f, TLinhas::T, 0);
+        janela->TrackBarX->setValue(0);
+        janela->TrackBarZ->setValue(0);
+        QApplication::processEvents();
+        QVERIFY(!janela->StatusPanels[3]->text().isEmpty());
+        QCOMPARE(Campo(f, TLinhas::T, 0), tx);
+        QCOMPARE(f.Pixel->text(), pixel);
+        QCOMPARE(f.Pixel->text(), TextoPixel(PixelMarcador(*janela, 3, 1)));
         QVERIFY(erros.caixas.isEmpty());
     }
 
