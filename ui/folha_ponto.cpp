@@ -31,10 +31,11 @@ const TDescricao Descricoes[TFolhaPonto::NumLinhas] = {
     {"PRT", "P·R·T·p",
      "Matriz final · p: as quatro linhas, sem arredondar a zero; w é o divisor da perspectiva."},
     {"Tela", "Na tela (w = 1)",
-     "Como a vista coloca os eixos, os marcadores e a malha: linhas 1 a 3 da matriz final, "
-     "valores abaixo de 1E-6 em módulo viram 0, e w = 1."},
+     "Como a vista coloca os eixos, os marcadores e a malha sem \"Perspectiva em todos os "
+     "pontos\": linhas 1 a 3 da matriz final, valores abaixo de 1E-6 em módulo viram 0, e w = 1."},
     {"Div", "Dividido por w",
-     "P·R·T·p com x, y e z divididos por w, como o piso é colocado (perspectiva verdadeira)."},
+     "P·R·T·p com x, y e z divididos por w, como o piso é colocado, e os pontos isolados com "
+     "\"Perspectiva em todos os pontos\"."},
 };
 
 QString SemSelecao() {
