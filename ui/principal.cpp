@@ -13,6 +13,7 @@
 #include "render/tela.h"
 #include "surface/bezier.h"
 #include "ui/caixas.h"
+#include "ui/folha_ponto.h"
 #include "ui/guarda.h"
 #include "ui/inspetor.h"
 #include "ui/paleta.h"
@@ -29,6 +30,7 @@ TPrincipal::~TPrincipal() = default;
 
 void TPrincipal::Executa(const std::function<void()>& handler) {
     Protege(handler);
+    FolhaPonto->Atualiza();
     if (tela_) Visao->AtualizaImagem(tela_->TomaAlterada());
 }
 
@@ -101,6 +103,7 @@ TTamanho TPrincipal::TamanhoVisao() const {
 
 void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
     ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
+    FolhaPonto->PipelineCalculado(Cena);
 }
 
 void TPrincipal::Eixos() {
