@@ -7,6 +7,7 @@
 
 #include "geometry/texto_numero.h"
 #include "geometry/transformacao_visao.h"
+#include "render/canvas_raster.h"
 #include "ui/folha_ponto.h"
 #include "ui/principal.h"
 #include "ui/visao_widget.h"
