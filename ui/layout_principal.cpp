@@ -120,6 +120,7 @@ void TPrincipal::MontaMenu() {
     auto* grupo = new QActionGroup(this);
     grupo->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     grupo->addAction(Camera1);
+    MontaExibirAdicoes(exibir);
 }
 
 void TPrincipal::MontaStatus() {

@@ -17,6 +17,7 @@
 #include "ui/inspetor.h"
 #include "ui/paleta.h"
 #include "ui/visao_widget.h"
+#include "ui/vista_externa.h"
 
 TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     MontaLayout();
@@ -30,6 +31,7 @@ TPrincipal::~TPrincipal() = default;
 void TPrincipal::Executa(const std::function<void()>& handler) {
     Protege(handler);
     Visao->update();
+    if (VistaExterna) VistaExterna->Atualiza();
 }
 
 void TPrincipal::Liga() {
@@ -100,6 +102,7 @@ TTamanho TPrincipal::TamanhoVisao() const {
 }
 
 void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
+    if (VistaExterna) VistaExterna->DefineCamera(camera, ponto);
     ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
 }
 

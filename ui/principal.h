@@ -21,6 +21,8 @@ class TCaixaPintura;
 class TForma;
 class TInspetor;
 class TVisao;
+class TVistaExterna;
+class QMenu;
 
 class TPrincipal : public QMainWindow {
   public:
@@ -52,6 +54,9 @@ class TPrincipal : public QMainWindow {
     void PretoMouseMove(int x, int y);
     void PaintBox1MouseUp(Qt::MouseButton botao, int x, int y);
 
+    // True perspective for single points, from the "Exibir" menu
+    void PerspectivaTotal1Click();
+
     // The scene steps, drawn into the view at its current size
     void CalculaPerspectiva(TVetor camera, TVetor ponto);
     void Eixos();
@@ -81,6 +86,8 @@ class TPrincipal : public QMainWindow {
     TForma *CorAux = nullptr, *Preto = nullptr, *FundoShp = nullptr, *FrenteShp = nullptr;
     QToolButton *FundoBt = nullptr, *FrenteBt = nullptr;
     QAction *Sair1 = nullptr, *Camera1 = nullptr;
+    QAction *VistaExterna1 = nullptr, *PerspectivaTotal1 = nullptr;
+    TVistaExterna* VistaExterna = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
 
   protected:
@@ -89,6 +96,7 @@ class TPrincipal : public QMainWindow {
   private:
     void MontaLayout();
     void MontaMenu();
+    void MontaExibirAdicoes(QMenu* exibir);
     void MontaStatus();
     void MontaCamPanel();
     void MontaCPanel();
