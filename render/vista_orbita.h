@@ -6,9 +6,9 @@
 // The orbiting camera, in degrees and world units: turned by Azimute about the y axis from
 // the +z side, raised by Elevacao above the floor plane, at Distancia from the origin.
 struct TOrbita {
-    double Azimute = 135;
-    double Elevacao = 25;
-    double Distancia = 12000;
+    double Azimute = 95;
+    double Elevacao = 20;
+    double Distancia = 8000;
 };
 
 // Elevation stays this far from the poles, where the up direction and n would meet.

@@ -254,6 +254,7 @@ TEST(DesenhaCameraMundo, AtrasDaOrbitaNadaDoQueParteDela) {
 
 TEST(Orbita, ElevacaoLongeDosPolosEDistanciaNosLimites) {
     TOrbita o;
+    o.Azimute = 135;
     o = Gira(o, 300, 1000);
     EXPECT_EQ(o.Elevacao, ElevacaoMaxima);
     EXPECT_DOUBLE_EQ(o.Azimute, 75);
@@ -288,8 +289,11 @@ TEST(Orbita, ImagemCabeNaVista) {
             EXPECT_NEAR(double(borda.x - centro.x), std::min(t.Largura, t.Altura) / 2.0, 1);
             EXPECT_NEAR(double(borda.y), double(centro.y), 1);
         }
-        const TPixel longe = PixelDoPonto({100, 0, 0}, f, t);
-        const TPixel perto = PixelDoPonto({100, 0, 0}, MatrizOrbita(Aproxima(o, 0.5), t), t);
+        const double az = o.Azimute * 3.14159265358979323846 / 180;
+        const TPonto lado{100 * std::cos(az), 0, -100 * std::sin(az)};
+        const TPixel longe = PixelDoPonto(lado, f, t);
+        const TPixel perto = PixelDoPonto(lado, MatrizOrbita(Aproxima(o, 0.5), t), t);
+        EXPECT_GT(std::abs(longe.x - centro.x), 2);
         EXPECT_GT(std::abs(perto.x - centro.x), std::abs(longe.x - centro.x));
     }
 }

@@ -442,6 +442,35 @@ class TestePerspectivaTotal : public QObject {
     std::unique_ptr<TPrincipal> janela;
 };
 
+// The pictures the program drew before these additions existed, kept as PNG files: with every
+// addition off the start-up and "Camera" pictures are the same, pixel for pixel.
+class TesteComoAntes : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { janela = JanelaMostrada(); }
+    void cleanup() { janela.reset(); }
+
+    void inicioPixelAPixel() { Compara("inicio.png"); }
+
+    void cameraPixelAPixel() {
+        Camera(*janela, 1100, 500, 2000);
+        Compara("camera.png");
+    }
+
+  private:
+    void Compara(const char* arquivo) {
+        const QImage guardada(QStringLiteral(MAVO_DADOS_TESTE "/") + QLatin1String(arquivo));
+        QVERIFY2(!guardada.isNull(), arquivo);
+        const QImage agora = Imagem(*janela);
+        QCOMPARE(agora.size(), guardada.size());
+        QCOMPARE(agora.convertToFormat(QImage::Format_RGB32),
+                 guardada.convertToFormat(QImage::Format_RGB32));
+    }
+
+    std::unique_ptr<TPrincipal> janela;
+};
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int falhas = 0;
@@ -449,6 +478,8 @@ int main(int argc, char** argv) {
     falhas += QTest::qExec(&vista, argc, argv);
     TestePerspectivaTotal perspectiva;
     falhas += QTest::qExec(&perspectiva, argc, argv);
+    TesteComoAntes comoAntes;
+    falhas += QTest::qExec(&comoAntes, argc, argv);
     return falhas;
 }
 

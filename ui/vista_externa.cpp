@@ -130,7 +130,7 @@ TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTam
         Desenha(tela, visao, orbita);
     };
     setWidget(Visao);
-    resize(440, 320);
+    resize(520, 380);
 }
 
 void TVistaExterna::DefineCamera(const TVetor& camera, const TVetor& ponto) {
@@ -155,12 +155,14 @@ void TVistaExterna::showEvent(QShowEvent* evento) {
     QDockWidget::showEvent(evento);
     if (colocada_ || !isFloating() || !parentWidget()) return;
     colocada_ = true;
-    // beside the main window when the screen has room, else over its right-hand side
+    // beside the main window where the screen has room, else over its right-hand side
     const QRect janela = parentWidget()->window()->frameGeometry();
     const QScreen* tela = parentWidget()->screen();
     const QRect livre = tela ? tela->availableGeometry() : QRect();
     QPoint lugar(janela.right() + 8, janela.top());
-    if (!livre.isNull() && lugar.x() + width() > livre.right())
-        lugar = {janela.right() - width() - 8, janela.top() + 60};
+    if (!livre.isNull() && lugar.x() + width() > livre.right()) {
+        lugar.setX(janela.left() - width() - 8);
+        if (lugar.x() < livre.left()) lugar = {janela.right() - width() - 8, janela.top() + 60};
+    }
     move(lugar);
 }
