@@ -297,6 +297,28 @@ class TesteVistaExterna : public QObject {
                  Referencia(*janela, CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao)));
     }
 
+    // Docked at a side it takes room from the window, never from the main view's size: the
+    // "Camera" picture stays the same.
+    void acopladaNaoMudaAVista() {
+        QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
+        const QImage camera = Imagem(*janela);
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        for (const Qt::DockWidgetArea lado : {Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea}) {
+            janela->addDockWidget(lado, doca);
+            doca->setFloating(false);
+            doca->show();
+            QApplication::processEvents();
+            QVERIFY(!doca->isFloating());
+            QCOMPARE(janela->Visao->size(), QSize(708, 400));
+            QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
+            QCOMPARE(Imagem(*janela), camera);
+            QCOMPARE(Externa(*janela).size(), janela->VistaExterna->Visao->size());
+        }
+        QVERIFY(!(doca->allowedAreas() & Qt::BottomDockWidgetArea));
+        QVERIFY(!(doca->allowedAreas() & Qt::TopDockWidgetArea));
+    }
+
     // Closing the floating window by its own button unchecks the menu item.
     void fecharDesmarcaOItem() {
         janela->VistaExterna1->trigger();
