@@ -23,6 +23,9 @@ TVisaoExterna::TVisaoExterna(QWidget* pai) : QWidget(pai) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(160, 120);
     setCursor(Qt::OpenHandCursor);
+    setToolTip(
+        QStringLiteral("Arraste para girar, use a roda para aproximar ou afastar, "
+                       "clique duas vezes para voltar ao início"));
 }
 
 TVisaoExterna::~TVisaoExterna() = default;
