@@ -10,3 +10,4 @@ mavo_teste(teste_cena_composta LABEL unit LIBS mavo_render SOURCES cena_composta
 mavo_teste(teste_projecao LABEL unit LIBS mavo_render SOURCES projecao_test.cpp)
 mavo_teste(teste_camera_mundo LABEL unit LIBS mavo_render SOURCES camera_mundo_test.cpp)
 mavo_teste(teste_perspectiva_total LABEL unit LIBS mavo_render SOURCES perspectiva_total_test.cpp)
+mavo_teste(teste_rota_ponto LABEL unit LIBS mavo_render SOURCES rota_ponto_test.cpp)

@@ -255,6 +255,27 @@ class TesteVistaExterna : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
+    // A live redraw from a moved bar is a new main picture too; a failing live position keeps
+    // the last good camera, as the main view keeps its last good picture.
+    void segueOModoAoVivo() {
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        janela->AtualizarAoMover1->trigger();
+        janela->TrackBarZ->setValue(400);
+        QApplication::processEvents();
+        QCOMPARE(janela->Inspetor->CamZ->text(), "400");
+        const TCameraMundo camera = CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao);
+        QCOMPARE(camera.Posicao.z, 400.0);
+        const QImage viva = Externa(*janela);
+        QCOMPARE(viva, Referencia(*janela, camera));
+        janela->TrackBarX->setValue(0);
+        janela->TrackBarZ->setValue(0);
+        QApplication::processEvents();
+        QVERIFY(!janela->StatusPanels[3]->text().isEmpty());
+        QCOMPARE(Externa(*janela), viva);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
     // A camera on the view point: the main view keeps its picture and shows the error once;
     // the outside view still draws the world and the camera's mark on the origin.
     void cameraQueFalha() {

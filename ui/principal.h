@@ -14,10 +14,12 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSlider;
 class QStatusBar;
 class QToolButton;
 class TCaixaPintura;
+class TFolhaPonto;
 class TForma;
 class TInspetor;
 class TVisao;
@@ -56,6 +58,10 @@ class TPrincipal : public QMainWindow {
 
     // True perspective for single points, from the "Exibir" menu
     void PerspectivaTotal1Click();
+    // Live camera: while checked, moving a bar redraws as "Camera" does
+    void AtualizarAoMover1Click();
+    // Live redraws made so far; one per pass of the event loop at most
+    int RedesenhosAoVivo() const { return redesenhosAoVivo_; }
 
     // The scene steps, drawn into the view at its current size
     void CalculaPerspectiva(TVetor camera, TVetor ponto);
@@ -88,7 +94,9 @@ class TPrincipal : public QMainWindow {
     QAction *Sair1 = nullptr, *Camera1 = nullptr;
     QAction *VistaExterna1 = nullptr, *PerspectivaTotal1 = nullptr;
     TVistaExterna* VistaExterna = nullptr;
+    QAction* AtualizarAoMover1 = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
+    TFolhaPonto* FolhaPonto = nullptr;  // owned by the inspector's page control
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -107,7 +115,15 @@ class TPrincipal : public QMainWindow {
     void TrackBarChange(QSlider* barra, int eixo, const char* prefixo);
     void MostraSelecionado();
     void PreVisualiza(TCaixaPintura* caixa, int x, int y);
+    // The "Camera" command's steps; throws where a step fails
+    void RedesenhaCamera();
+    void MontaAoVivo(QMenu* exibir);
+    void AgendaCameraAoVivo();
+    void CameraAoVivo();
 
     std::unique_ptr<CanvasRaster> tela_;
     bool ativado_ = false;
+    bool aoVivoPendente_ = false;
+    int redesenhosAoVivo_ = 0;
+    QString mensagemAoVivo_;  // what live mode put in the fourth status panel
 };
