@@ -24,7 +24,6 @@ class TForma;
 class TInspetor;
 class TVisao;
 class TVistaExterna;
-class QMenu;
 
 class TPrincipal : public QMainWindow {
   public:
