@@ -247,6 +247,12 @@ const Caso Casos[] = {
           c.CorFrente = RGB(12, 200, 77);
           c.CorFundo = RGB(250, 1, 130) | CorRelativa;
       }}},
+    {"perspectiva total",
+     {708, 400},
+     {1000, 500, 2000, [](TCena& c) { c.PerspectivaTotal = true; }}},
+    {"perspectiva total, camera perto",
+     {708, 400},
+     {150, 120, 90, [](TCena& c) { c.PerspectivaTotal = true; }}},
     {"visao impar", {707, 401}, {1500, 1500, 1500, {}}},
     {"visao pequena: letras recortadas", {90, 60}, {300, 200, 250, {}}},
     {"visao pequena do inicio", {71, 33}, {}, Inicio},

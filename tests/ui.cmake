@@ -20,5 +20,8 @@ mavo_teste_gui(teste_layout layout_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_selecao selecao_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_cores cores_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_atualizacao atualizacao_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_vista_externa vista_externa_gui_test.cpp janela_teste.cpp)
+target_compile_definitions(teste_vista_externa PRIVATE
+                           MAVO_DADOS_TESTE="${CMAKE_CURRENT_SOURCE_DIR}/dados")
 mavo_teste_gui(teste_folha_ponto folha_ponto_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_camera_ao_vivo camera_ao_vivo_test.cpp janela_teste.cpp)

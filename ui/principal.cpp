@@ -18,6 +18,7 @@
 #include "ui/inspetor.h"
 #include "ui/paleta.h"
 #include "ui/visao_widget.h"
+#include "ui/vista_externa.h"
 
 TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     MontaLayout();
@@ -32,6 +33,7 @@ void TPrincipal::Executa(const std::function<void()>& handler) {
     Protege(handler);
     FolhaPonto->Atualiza();
     if (tela_) Visao->AtualizaImagem(tela_->TomaAlterada());
+    if (VistaExterna) VistaExterna->Atualiza();
 }
 
 void TPrincipal::Liga() {
@@ -102,6 +104,7 @@ TTamanho TPrincipal::TamanhoVisao() const {
 }
 
 void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
+    if (VistaExterna) VistaExterna->DefineCamera(camera, ponto);
     ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
     FolhaPonto->PipelineCalculado(Cena);
 }
