@@ -251,7 +251,9 @@ void CanvasRaster::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
     // one the image already has that colour, so only the drawn part is filled again.
     if (!bordaEsquerda && !bordaDireita && !bordaTopo && !bordaBase && ci0 == 0 && ri0 == 0 &&
         ci1 == imagem_.width() - 1 && ri1 == imagem_.height() - 1) {
-        if (pincel != fundo_) {
+        // filling the whole image is quicker per pixel than row by row: worth it past half
+        const qint64 drawn = qint64(sujo_.width()) * sujo_.height();
+        if (pincel != fundo_ || 2 * drawn >= qint64(imagem_.width()) * imagem_.height()) {
             MarcaAlterada(ci0, ri0, ci1, ri1);
             imagem_.fill(pincel);
         } else if (!sujo_.isEmpty()) {
