@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "render/canvas_gravado.h"
+#include "render/desenho_cena.h"
 #include "ui/guarda.h"
+#include "ui/inspetor.h"
 #include "ui/principal.h"
 
 void TPrincipal::TrackBarChange(QSlider* barra, int eixo, const char* prefixo) {
@@ -25,26 +28,7 @@ void TPrincipal::TrackBarZChange() {
 }
 
 void TPrincipal::SpeedButton1Click() {
-    Executa([this] {
-        Cena.PontoVisao[1] = 0;
-        Cena.PontoVisao[2] = 0;
-        Cena.PontoVisao[3] = 0;
-        CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
-        LimpaVisao();
-        Eixos();
-        // painter's order: the floor lies under the surface only when seen from above
-        if (Cena.PosCamera[2] > 0) {
-            DesenharSuperficie();
-            SuperBezier();
-            ProjetaControle();
-            DesenhaControle();
-        } else {
-            SuperBezier();
-            ProjetaControle();
-            DesenhaControle();
-            DesenharSuperficie();
-        }
-    });
+    Executa([this] { DesenhaCamera(Cena, *desenho_, TamanhoVisao(), *Inspetor); });
 }
 
 void TPrincipal::Camera1Click() {
@@ -57,7 +41,7 @@ void TPrincipal::Camera1Click() {
 
 void TPrincipal::Sair1Click() {
     Protege([this] {
-        close();
-        QApplication::quit();
+        // closing may ask to save a scene file first, and be cancelled there
+        if (close()) QApplication::quit();
     });
 }

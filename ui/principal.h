@@ -8,9 +8,12 @@
 
 #include "geometry/cena.h"
 #include "render/canvas.h"
+#include "ui/arquivo_cena.h"
 
+class CanvasGravado;
 class CanvasRaster;
 class QAction;
+class QMenu;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -61,6 +64,17 @@ class TPrincipal : public QMainWindow {
     void DesenhaControle();
     void LimpaVisao();
 
+    // Scene files and picture export: the menu slots ask for a path, these take it
+    void AbrirCena1Click();
+    void SalvarCena1Click();
+    void SalvarCenaComo1Click();
+    void ExportarImagem1Click();
+    bool AbreCena(const QString& caminho);
+    bool SalvaCena(const QString& caminho);
+    bool ExportaImagem(const QString& caminho);
+    TDadosCena DadosAtuais() const;
+    const QString& ArquivoCena() const { return arquivoCena_; }
+
     TTamanho TamanhoVisao() const;
     const CanvasRaster& Tela() const { return *tela_; }
 
@@ -81,10 +95,13 @@ class TPrincipal : public QMainWindow {
     TForma *CorAux = nullptr, *Preto = nullptr, *FundoShp = nullptr, *FrenteShp = nullptr;
     QToolButton *FundoBt = nullptr, *FrenteBt = nullptr;
     QAction *Sair1 = nullptr, *Camera1 = nullptr;
+    QAction *AbrirCena1 = nullptr, *SalvarCena1 = nullptr, *SalvarCenaComo1 = nullptr;
+    QAction* ExportarImagem1 = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
 
   protected:
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     void MontaLayout();
@@ -99,7 +116,15 @@ class TPrincipal : public QMainWindow {
     void TrackBarChange(QSlider* barra, int eixo, const char* prefixo);
     void MostraSelecionado();
     void PreVisualiza(TCaixaPintura* caixa, int x, int y);
+    void MontaArquivo(QMenu* arquivo);
+    void LigaArquivo();
+    void AtualizaTitulo();
+    void MarcaAlteracoes();
+    bool PodeDescartar();
 
     std::unique_ptr<CanvasRaster> tela_;
+    std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG
+    QString arquivoCena_;                     // the file in play, if any
+    TDadosCena salvos_;                       // what it holds
     bool ativado_ = false;
 };

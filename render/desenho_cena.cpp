@@ -1,0 +1,28 @@
+#include "render/desenho_cena.h"
+
+#include "render/eixos.h"
+#include "render/grade.h"
+#include "render/marcadores.h"
+#include "render/piso.h"
+#include "render/tela.h"
+
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador) {
+    cena.PontoVisao[1] = 0;
+    cena.PontoVisao[2] = 0;
+    cena.PontoVisao[3] = 0;
+    CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, observador);
+    LimpaVisao(tela, visao);
+    Eixos(tela, visao, cena.MatrizFinal, FonteEixos());
+    // painter's order: the floor lies under the surface only when seen from above
+    if (cena.PosCamera[2] > 0) {
+        DesenharSuperficie(cena, tela, visao);
+        SuperBezier(cena, tela, visao);
+        ProjetaControle(cena, cena.RedeControle);
+        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
+    } else {
+        SuperBezier(cena, tela, visao);
+        ProjetaControle(cena, cena.RedeControle);
+        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
+        DesenharSuperficie(cena, tela, visao);
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The "Camera" redraw as one sequence, shared by the window and the headless export so
+// both draw the same picture.
+
+#include "geometry/transformacao_visao.h"
+#include "render/canvas.h"
+
+// View point := origin; the pipeline (shown to observador); clear; axes; then floor,
+// surface and markers, the floor first when the camera is above y = 0 and last otherwise.
+// A failing step throws and leaves everything after it undone.
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador);
