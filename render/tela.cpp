@@ -7,10 +7,14 @@
 
 namespace {
 
+bool CabeEm64Bits(double r) {
+    return r >= -0x1p63 && r < 0x1p63;
+}
+
 // Nearest integer, ties to even; outside the 64-bit range it is an invalid operation.
 std::int64_t Arredonda(double x) {
     const double r = std::nearbyint(x);
-    if (!(r >= -0x1p63 && r < 0x1p63)) throw EErro(MsgOperacaoInvalida);
+    if (!CabeEm64Bits(r)) throw EErro(MsgOperacaoInvalida);
     return static_cast<std::int64_t>(r);
 }
 
@@ -20,6 +24,11 @@ TPixel PontoTela(double px, double py, TTamanho visao) {
     const std::int64_t rx = Arredonda(px);
     const std::int64_t ry = Arredonda(py);
     return {SomaSatura(rx, visao.Largura / 2), SubtraiSatura(visao.Altura / 2, ry)};
+}
+
+std::optional<TPixel> PontoTelaSeCabe(double px, double py, TTamanho visao) {
+    if (!CabeEm64Bits(std::nearbyint(px)) || !CabeEm64Bits(std::nearbyint(py))) return std::nullopt;
+    return PontoTela(px, py, visao);
 }
 
 void LimpaVisao(Canvas& tela, TTamanho visao) {

@@ -128,6 +128,32 @@ class TesteSelecao : public QObject {
         QCOMPARE(janela->Cena.SelJ, 2);
     }
 
+    // A marker with no pixel is simply not under the pointer: the press goes on to the
+    // others without an error, and the point stays reachable for repair.
+    void marcadorSemPixelNaoTravaACena() {
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 4, 4)));
+        janela->PtControleX->setText("1E308");
+        QTest::mouseClick(janela->SpBtSel, Qt::LeftButton);
+        QCOMPARE(janela->Cena.RedeControle(4, 4).x, 1e308);
+        erros.caixas.clear();
+
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 1, 1)));
+        QVERIFY(janela->Cena.Selecionado);
+        QCOMPARE(janela->Cena.SelI, 1);
+        QCOMPARE(janela->Cena.SelJ, 1);
+        QCOMPARE(janela->SelCoord->text(), "[1,1]");
+        QCOMPARE(janela->PtControleX->text(), "150");
+        // only redrawing the markers still meets the far one, as any drawing of it does
+        for (const auto& caixa : erros.caixas)
+            QCOMPARE(caixa.second, "Invalid floating point operation.");
+        erros.caixas.clear();
+
+        // a press on empty space clears the selection, still without an error
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, {5, 5});
+        QVERIFY(erros.caixas.isEmpty());
+        QVERIFY(!janela->Cena.Selecionado);
+    }
+
     // A right press shows the point it selects: "Setar" writes where the label says.
     void botaoDireitoMostraOPonto() {
         QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 1, 1)));

@@ -82,6 +82,23 @@ TEST(PontoTela, ForaDe64BitsEOperacaoInvalida) {
     }
 }
 
+TEST(PontoTelaSeCabe, NenhumPixelOndePontoTelaFalha) {
+    const double fora[] = {0x1p63, -0x1p64, 1e300, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+    for (double v : fora) {
+        EXPECT_FALSE(PontoTelaSeCabe(v, 0, Projeto).has_value()) << v;
+        EXPECT_FALSE(PontoTelaSeCabe(0, v, Projeto).has_value()) << v;
+    }
+    const double dentro[][2] = {{0, 0}, {-0x1p63, -0x1p63}, {2.5, -3.5}, {1e18, -1e18}};
+    for (const auto& d : dentro) {
+        const std::optional<TPixel> p = PontoTelaSeCabe(d[0], d[1], Projeto);
+        ASSERT_TRUE(p.has_value()) << d[0] << ' ' << d[1];
+        const TPixel q = PontoTela(d[0], d[1], Projeto);
+        EXPECT_EQ(p->x, q.x);
+        EXPECT_EQ(p->y, q.y);
+    }
+}
+
 TEST(LimpaVisao, PincelBrancoERetanguloAlemDasBordas) {
     CanvasGravador g;
     g.caneta = RGB(1, 2, 3);

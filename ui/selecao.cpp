@@ -26,8 +26,9 @@ void TPrincipal::VisaoMouseDown(Qt::MouseButton, int x, int y) {
         for (int i = 1; i <= 4; ++i) {
             for (int j = 1; j <= 4; ++j) {
                 const TPonto& p = Cena.RedeProjetada(i, j);
-                const TPixel s = PontoTela(p.x, p.y, TamanhoVisao());
-                if (Perto(s.x, x) && Perto(s.y, y)) {
+                // a marker too far away to have a pixel is not under the pointer
+                const std::optional<TPixel> s = PontoTelaSeCabe(p.x, p.y, TamanhoVisao());
+                if (s && Perto(s->x, x) && Perto(s->y, y)) {
                     selI = i;
                     selJ = j;
                     break;
