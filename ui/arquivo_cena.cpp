@@ -240,10 +240,13 @@ void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
     const QString nome = Nome(caminho);
     if (QFileInfo(caminho).isDir()) Falha(nome, QStringLiteral("a folder is in the way"));
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    // unbuffered: a short write shows here, where a buffered flush would let it pass
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Falha(nome, QStringLiteral("the file cannot be written (%1)").arg(arquivo.errorString()));
     if (arquivo.write(bytes) != bytes.size()) {
-        const QString motivo = arquivo.errorString();
+        const QString motivo = arquivo.error() == QFileDevice::NoError
+                                   ? QStringLiteral("the disk is full or the file too large")
+                                   : arquivo.errorString();
         arquivo.cancelWriting();
         Falha(nome, QStringLiteral("the file cannot be written (%1)").arg(motivo));
     }
