@@ -99,24 +99,20 @@ void CanvasSvg::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std
     const std::int64_t xb = std::min<std::int64_t>(x2, std::int64_t{largura_} + 2);
     const std::int64_t yb = std::min<std::int64_t>(y2, std::int64_t{altura_} + 2);
     if (xa >= xb || ya >= yb) return;
-    if (xb - xa < 3 || yb - ya < 3) {
-        // no inside: every pixel is outline
-        Acrescenta({QStringLiteral("rect"),
-                    Atributos({{"x", Num(xa)},
-                               {"y", Num(ya)},
-                               {"width", Num(xb - xa)},
-                               {"height", Num(yb - ya)},
-                               {"fill", Hex(caneta_)}}),
-                    {}});
-        return;
-    }
+    // the outline as a box of the pen colour, the inside over it: no corners to join
     Acrescenta({QStringLiteral("rect"),
-                Atributos({{"x", Num(xa + 0.5L)},
-                           {"y", Num(ya + 0.5L)},
-                           {"width", Num(xb - xa - 1)},
-                           {"height", Num(yb - ya - 1)},
-                           {"fill", Hex(pincel_)},
-                           {"stroke", Hex(caneta_)}}),
+                Atributos({{"x", Num(xa)},
+                           {"y", Num(ya)},
+                           {"width", Num(xb - xa)},
+                           {"height", Num(yb - ya)},
+                           {"fill", Hex(caneta_)}}),
+                {}});
+    Acrescenta({QStringLiteral("rect"),
+                Atributos({{"x", Num(xa + 1)},
+                           {"y", Num(ya + 1)},
+                           {"width", Num(xb - xa - 2)},
+                           {"height", Num(yb - ya - 2)},
+                           {"fill", Hex(pincel_)}}),
                 {}});
 }
 

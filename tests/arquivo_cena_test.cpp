@@ -49,21 +49,9 @@ QByteArray Le(const QString& caminho) {
 TDadosCena CenaDificil() {
     TDadosCena d;
     d.Camera = {-1000, 0, 2500};
-    const double valores[] = {1E308,
-                              -1E308,
-                              Lim::denorm_min(),
-                              -Lim::denorm_min(),
-                              -0.0,
-                              0.0,
-                              Lim::max(),
-                              Lim::lowest(),
-                              Lim::min(),
-                              0.1,
-                              1.0 / 3,
-                              -2.5e-300,
-                              123456789012345678.0,
-                              9007199254740993.0,
-                              150,
+    const double valores[] = {1E308,   -1E308,     Lim::denorm_min(),    -Lim::denorm_min(), -0.0,
+                              0.0,     Lim::max(), Lim::lowest(),        Lim::min(),         0.1,
+                              1.0 / 3, -2.5e-300,  123456789012345678.0, 9007199254740993.0, 150,
                               -50};
     int k = 0;
     for (int i = 1; i <= 4; ++i)
@@ -153,8 +141,9 @@ TEST(ArquivoCena, ExemploDocumentadoComCampoDesconhecido) {
 TEST(ArquivoCena, TextoTemOsCamposNaOrdemDoFormato) {
     const std::string t = TextoCena(CenaPadrao());
     std::size_t ultimo = 0;
-    for (const char* campo : {"\"formato\": \"mavo3d-cena\"", "\"versao\": 1", "\"camera\"",
-                              "\"rede\"", "\"corFrente\": \"#0000ff\"", "\"corFundo\": \"#c0c0c0\""}) {
+    for (const char* campo :
+         {"\"formato\": \"mavo3d-cena\"", "\"versao\": 1", "\"camera\"", "\"rede\"",
+          "\"corFrente\": \"#0000ff\"", "\"corFundo\": \"#c0c0c0\""}) {
         const std::size_t p = t.find(campo);
         ASSERT_NE(p, std::string::npos) << campo;
         EXPECT_GT(p, ultimo) << campo;
@@ -286,20 +275,24 @@ TEST(ArquivoCena, CaminhosQueNaoSaoArquivosLegiveis) {
     ASSERT_LT(static_cast<std::size_t>(soquete.size()), sizeof(endereco.sun_path));
     std::memcpy(endereco.sun_path, soquete.constData(), static_cast<std::size_t>(soquete.size()));
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof(endereco)), 0);
-    EXPECT_EQ(Mensagem([&] { LeCena(pasta.filePath("soquete.mavo3d")); })
-                  .rfind("soquete.mavo3d: the file cannot be read (", 0),
+    EXPECT_EQ(Mensagem([&] {
+                  LeCena(pasta.filePath("soquete.mavo3d"));
+              }).rfind("soquete.mavo3d: the file cannot be read (", 0),
               0u);
     ::close(s);
+}
 
+TEST(ArquivoCena, SemPermissaoDeLeitura) {
+    QTemporaryDir pasta;
     // without read permission: refused, unless the tests run with the power to read anyway
     const QString fechado = pasta.filePath("fechado.mavo3d");
     Escreve(fechado, Exemplo);
     QFile::setPermissions(fechado, QFileDevice::WriteOwner);
     if (::access(QFile::encodeName(fechado).constData(), R_OK) == 0)
         GTEST_SKIP() << "running with the power to read any file (root)";
-    EXPECT_EQ(Mensagem([&] { LeCena(fechado); })
-                  .rfind("fechado.mavo3d: the file cannot be read (", 0),
-              0u);
+    EXPECT_EQ(
+        Mensagem([&] { LeCena(fechado); }).rfind("fechado.mavo3d: the file cannot be read (", 0),
+        0u);
 }
 
 // A save that fails keeps the old file exactly and leaves nothing beside it.
@@ -319,9 +312,10 @@ class GravacaoFalha : public ::testing::Test {
         std::string m = Mensagem([&] { GravaCena(caminho, CenaDificil()); });
         EXPECT_EQ(m.rfind(inicio, 0), 0u) << m;
         EXPECT_EQ(Le(caminho), antigo);
-        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                               QDir::Hidden | QDir::System),
-                  QStringList{"cena.mavo3d"});
+        EXPECT_EQ(
+            QDir(pasta.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{"cena.mavo3d"});
     }
 };
 
@@ -342,8 +336,8 @@ TEST_F(GravacaoFalha, PastaSomenteLeitura) {
     QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool podeEscrever = ::access(QFile::encodeName(pasta.path()).constData(), W_OK) == 0;
     if (!podeEscrever) Confere("cena.mavo3d: the file cannot be written (");
-    QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner);
+    QFile::setPermissions(pasta.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (podeEscrever) GTEST_SKIP() << "running with the power to write anywhere (root)";
 }
 
