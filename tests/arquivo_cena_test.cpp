@@ -370,3 +370,19 @@ TEST(Camera, TextoDaLinhaDeComando) {
         EXPECT_EQ(Mensagem([&] { InterpretaCamera(ruim); }), esperado);
     }
 }
+
+// The desktop entry opens the type that the MIME package gives to .mavo3d files.
+TEST(Instalacao, EntradaDeskTopAbreOTipoDasCenas) {
+    const QByteArray desktop = [] {
+        QFile f(QStringLiteral(FONTES "/ui/mavo3d.desktop"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QByteArray mime = [] {
+        QFile f(QStringLiteral(FONTES "/ui/mavo3d-mime.xml"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(desktop.contains("\nExec=mavo3d %f\n"));
+    EXPECT_TRUE(desktop.contains("\nMimeType=application/x-mavo3d-cena;\n"));
+    EXPECT_TRUE(mime.contains("<mime-type type=\"application/x-mavo3d-cena\">"));
+    EXPECT_TRUE(mime.contains("<glob pattern=\"*.mavo3d\"/>"));
+}

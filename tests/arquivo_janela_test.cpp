@@ -20,6 +20,7 @@
 #include "ui/dialogos.h"
 #include "ui/grade_texto.h"
 #include "ui/inspetor.h"
+#include "ui/linha_comando.h"
 #include "ui/visao_widget.h"
 
 namespace {
@@ -528,6 +529,17 @@ class TesteLinhaComando : public QObject {
         QCOMPARE(s.status, status);
         QCOMPARE(s.saida, QByteArray());
         QCOMPARE(Conteudo(vazia.path()), antes);
+    }
+
+    // With a window the scene file is the one argument; the headless options are refused.
+    void argumentosDaJanela() {
+        QString arquivo;
+        QCOMPARE(AnalisaArgumentosJanela({"mavo3d", "aula.mavo3d"}, arquivo), -1);
+        QCOMPARE(arquivo, "aula.mavo3d");
+        arquivo.clear();
+        QCOMPARE(AnalisaArgumentosJanela({"mavo3d"}, arquivo), -1);
+        QCOMPARE(arquivo, QString());
+        QCOMPARE(AnalisaArgumentosJanela({"mavo3d", "a.mavo3d", "b.mavo3d"}, arquivo), 2);
     }
 
     void ajudaEVersao() {

@@ -20,6 +20,7 @@ mavo_teste_gui(teste_layout layout_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_selecao selecao_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_cores cores_test.cpp janela_teste.cpp)
 mavo_teste(teste_arquivo_cena LABEL unit LIBS mavo_arquivo SOURCES arquivo_cena_test.cpp)
+target_compile_definitions(teste_arquivo_cena PRIVATE FONTES="${PROJECT_SOURCE_DIR}")
 
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 mavo_teste_gui(teste_arquivo_janela arquivo_janela_test.cpp janela_teste.cpp)
