@@ -6,11 +6,13 @@
 #include "render/piso.h"
 #include "render/tela.h"
 
-void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador) {
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador,
+                   const std::function<void()>& pipelinePronto) {
     cena.PontoVisao[1] = 0;
     cena.PontoVisao[2] = 0;
     cena.PontoVisao[3] = 0;
     CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, observador);
+    if (pipelinePronto) pipelinePronto();
     LimpaVisao(tela, visao);
     Eixos(tela, visao, cena.MatrizFinal, FonteEixos());
     // painter's order: the floor lies under the surface only when seen from above

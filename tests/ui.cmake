@@ -19,6 +19,8 @@ mavo_teste_gui(teste_principal principal_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_layout layout_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_selecao selecao_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_cores cores_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_folha_ponto folha_ponto_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_camera_ao_vivo camera_ao_vivo_test.cpp janela_teste.cpp)
 mavo_teste(teste_arquivo_cena LABEL unit LIBS mavo_arquivo SOURCES arquivo_cena_test.cpp)
 target_compile_definitions(teste_arquivo_cena PRIVATE FONTES="${PROJECT_SOURCE_DIR}")
 

@@ -6,6 +6,7 @@
 #include "render/canvas_gravado.h"
 #include "render/desenho_cena.h"
 #include "ui/guarda.h"
+#include "ui/folha_ponto.h"
 #include "ui/inspetor.h"
 #include "ui/principal.h"
 
@@ -14,6 +15,7 @@ void TPrincipal::TrackBarChange(QSlider* barra, int eixo, const char* prefixo) {
         const int p = barra->value();
         Cena.PosCamera[eixo] = static_cast<double>(p);
         StatusPanels[eixo - 1]->setText(QLatin1String(prefixo) + QString::number(p));
+        AgendaCameraAoVivo();
     });
 }
 
@@ -28,7 +30,12 @@ void TPrincipal::TrackBarZChange() {
 }
 
 void TPrincipal::SpeedButton1Click() {
-    Executa([this] { DesenhaCamera(Cena, *desenho_, TamanhoVisao(), *Inspetor); });
+    Executa([this] { RedesenhaCamera(); });
+}
+
+void TPrincipal::RedesenhaCamera() {
+    DesenhaCamera(Cena, *desenho_, TamanhoVisao(), *Inspetor,
+                  [this] { FolhaPonto->PipelineCalculado(Cena); });
 }
 
 void TPrincipal::Camera1Click() {

@@ -17,10 +17,12 @@ class QMenu;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSlider;
 class QStatusBar;
 class QToolButton;
 class TCaixaPintura;
+class TFolhaPonto;
 class TForma;
 class TInspetor;
 class TVisao;
@@ -54,6 +56,11 @@ class TPrincipal : public QMainWindow {
     void PaintBox2MouseMove(int x, int y);
     void PretoMouseMove(int x, int y);
     void PaintBox1MouseUp(Qt::MouseButton botao, int x, int y);
+
+    // Live camera: while checked, moving a bar redraws as "Camera" does
+    void AtualizarAoMover1Click();
+    // Live redraws made so far; one per pass of the event loop at most
+    int RedesenhosAoVivo() const { return redesenhosAoVivo_; }
 
     // The scene steps, drawn into the view at its current size
     void CalculaPerspectiva(TVetor camera, TVetor ponto);
@@ -97,7 +104,9 @@ class TPrincipal : public QMainWindow {
     QAction *Sair1 = nullptr, *Camera1 = nullptr;
     QAction *AbrirCena1 = nullptr, *SalvarCena1 = nullptr, *SalvarCenaComo1 = nullptr;
     QAction* ExportarImagem1 = nullptr;
+    QAction* AtualizarAoMover1 = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
+    TFolhaPonto* FolhaPonto = nullptr;  // owned by the inspector's page control
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -121,10 +130,18 @@ class TPrincipal : public QMainWindow {
     void AtualizaTitulo();
     void MarcaAlteracoes();
     bool PodeDescartar();
+    // The "Camera" command's steps; throws where a step fails
+    void RedesenhaCamera();
+    void MontaAoVivo(QMenu* exibir);
+    void AgendaCameraAoVivo();
+    void CameraAoVivo();
 
     std::unique_ptr<CanvasRaster> tela_;
     std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG
     QString arquivoCena_;                     // the file in play, if any
     TDadosCena salvos_;                       // what it holds
     bool ativado_ = false;
+    bool aoVivoPendente_ = false;
+    int redesenhosAoVivo_ = 0;
+    QString mensagemAoVivo_;  // what live mode put in the fourth status panel
 };
