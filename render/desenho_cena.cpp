@@ -6,13 +6,17 @@
 #include "render/piso.h"
 #include "render/tela.h"
 
-void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador,
-                   const std::function<void()>& pipelinePronto) {
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador) {
+    DesenhaCamera(cena, tela, visao, [&](TVetor camera, TVetor ponto) {
+        CalculaPerspectiva(cena, camera, ponto, observador);
+    });
+}
+
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, const TCalculaPipeline& calcula) {
     cena.PontoVisao[1] = 0;
     cena.PontoVisao[2] = 0;
     cena.PontoVisao[3] = 0;
-    CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, observador);
-    if (pipelinePronto) pipelinePronto();
+    calcula(cena.PosCamera, cena.PontoVisao);
     LimpaVisao(tela, visao);
     Eixos(tela, visao, cena.MatrizFinal, FonteEixos());
     // painter's order: the floor lies under the surface only when seen from above

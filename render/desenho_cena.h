@@ -7,9 +7,13 @@
 #include "geometry/transformacao_visao.h"
 #include "render/canvas.h"
 
-// View point := origin; the pipeline (shown to observador); clear; axes; then floor,
-// surface and markers, the floor first when the camera is above y = 0 and last otherwise.
-// pipelinePronto, if given, runs once the pipeline is computed, before anything is drawn.
-// A failing step throws and leaves everything after it undone.
-void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador,
-                   const std::function<void()>& pipelinePronto = {});
+// Computes the pipeline for the camera and the view point, showing it where the caller shows it.
+using TCalculaPipeline = std::function<void(TVetor camera, TVetor ponto)>;
+
+// View point := origin; the pipeline; clear; axes; then floor, surface and markers, the floor
+// first when the camera is above y = 0 and last otherwise. A failing step throws and leaves
+// everything after it undone.
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, const TCalculaPipeline& calcula);
+
+// The same, with the pipeline shown to observador.
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador);

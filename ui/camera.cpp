@@ -6,7 +6,6 @@
 #include "render/canvas_gravado.h"
 #include "render/desenho_cena.h"
 #include "ui/guarda.h"
-#include "ui/folha_ponto.h"
 #include "ui/inspetor.h"
 #include "ui/principal.h"
 
@@ -34,8 +33,9 @@ void TPrincipal::SpeedButton1Click() {
 }
 
 void TPrincipal::RedesenhaCamera() {
-    DesenhaCamera(Cena, *desenho_, TamanhoVisao(), *Inspetor,
-                  [this] { FolhaPonto->PipelineCalculado(Cena); });
+    // the window's own pipeline step: inspector, point sheet and outside view follow it
+    DesenhaCamera(Cena, *desenho_, TamanhoVisao(),
+                  [this](TVetor camera, TVetor ponto) { CalculaPerspectiva(camera, ponto); });
 }
 
 void TPrincipal::Camera1Click() {

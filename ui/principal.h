@@ -17,7 +17,6 @@ class QMenu;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QSlider;
 class QStatusBar;
 class QToolButton;
@@ -26,6 +25,7 @@ class TFolhaPonto;
 class TForma;
 class TInspetor;
 class TVisao;
+class TVistaExterna;
 
 class TPrincipal : public QMainWindow {
   public:
@@ -57,6 +57,8 @@ class TPrincipal : public QMainWindow {
     void PretoMouseMove(int x, int y);
     void PaintBox1MouseUp(Qt::MouseButton botao, int x, int y);
 
+    // True perspective for single points, from the "Exibir" menu
+    void PerspectivaTotal1Click();
     // Live camera: while checked, moving a bar redraws as "Camera" does
     void AtualizarAoMover1Click();
     // Live redraws made so far; one per pass of the event loop at most
@@ -104,6 +106,8 @@ class TPrincipal : public QMainWindow {
     QAction *Sair1 = nullptr, *Camera1 = nullptr;
     QAction *AbrirCena1 = nullptr, *SalvarCena1 = nullptr, *SalvarCenaComo1 = nullptr;
     QAction* ExportarImagem1 = nullptr;
+    QAction *VistaExterna1 = nullptr, *PerspectivaTotal1 = nullptr;
+    TVistaExterna* VistaExterna = nullptr;
     QAction* AtualizarAoMover1 = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
     TFolhaPonto* FolhaPonto = nullptr;  // owned by the inspector's page control
@@ -115,6 +119,7 @@ class TPrincipal : public QMainWindow {
   private:
     void MontaLayout();
     void MontaMenu();
+    void MontaExibirAdicoes(QMenu* exibir);
     void MontaStatus();
     void MontaCamPanel();
     void MontaCPanel();
