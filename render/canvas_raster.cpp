@@ -1,12 +1,12 @@
 #include "render/canvas_raster.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
+#include "render/fonte_qt.h"
 #include "render/inteiro.h"
 
 namespace {
@@ -29,18 +29,6 @@ Largo Abs(Largo v) {
 
 bool MesmaFonte(const TFonte& a, const TFonte& b) {
     return a.Nome == b.Nome && a.Altura == b.Altura && a.Negrito == b.Negrito;
-}
-
-QFont FonteQt(const TFonte& fonte) {
-    QString nome = QString::fromStdString(fonte.Nome);
-    // The system's sans face where the named one is missing.
-    if (!QFontDatabase::hasFamily(nome))
-        nome = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QFont f(nome);
-    f.setStyleHint(QFont::SansSerif);
-    if (fonte.Altura > 0) f.setPixelSize(fonte.Altura);
-    f.setBold(fonte.Negrito);
-    return f;
 }
 
 // The image's pixels as one array: pixel (x, y) at y * passo + x.
@@ -375,9 +363,9 @@ const CanvasRaster::Letreiro& CanvasRaster::LetreiroDe(const std::string& texto)
 
     const QString qtexto = QString::fromStdString(texto);
     Letreiro l;
-    l.avanco = medidas_->horizontalAdvance(qtexto);
-    l.caixa = QRect(0, 0, l.avanco, medidas_->height())
-                  .united(medidas_->boundingRect(qtexto).translated(0, medidas_->ascent()));
+    const TMedidaTexto medida = MedeTexto(fonte, qtexto, &imagem_);
+    l.avanco = medida.Largura;
+    l.caixa = medida.Caixa;
     const int margem = std::max(8, medidas_->height());
     if (!l.caixa.isEmpty() && l.caixa.width() < 4096 && l.caixa.height() < 4096) {
         QImage prova(l.caixa.width() + 2 * margem, l.caixa.height() + 2 * margem, imagem_.format());
