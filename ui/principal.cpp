@@ -12,6 +12,7 @@
 #include "render/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
+#include "ui/acessibilidade.h"
 #include "ui/caixas.h"
 #include "ui/guarda.h"
 #include "ui/inspetor.h"
@@ -21,6 +22,7 @@
 TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     MontaLayout();
     Liga();
+    MontaTeclado();
     FormCreate();
     TrackBarY->setFocus();
 }
@@ -101,6 +103,7 @@ TTamanho TPrincipal::TamanhoVisao() const {
 
 void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
     ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
+    DescreveVisao(Visao, camera, ponto);
 }
 
 void TPrincipal::Eixos() {

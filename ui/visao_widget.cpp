@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/teclado.h"
+
 TVisao::TVisao(QWidget* pai, const char* nome, QRect r) : QWidget(pai) {
     setObjectName(QLatin1String(nome));
     setGeometry(r);
@@ -14,6 +16,7 @@ void TVisao::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.drawImage(QPoint((width() - imagem_->width()) / 2, (height() - imagem_->height()) / 2),
                      *imagem_);
+    if (FocoVisivel(this)) DesenhaFoco(pintor, this);
 }
 
 void TVisao::mousePressEvent(QMouseEvent* evento) {
@@ -32,4 +35,24 @@ void TVisao::mouseReleaseEvent(QMouseEvent* evento) {
                         rect().contains(evento->position().toPoint());
     if (evento->button() == Qt::LeftButton) clicando_ = false;
     if (clique && Click) Click();
+}
+
+void TVisao::keyPressEvent(QKeyEvent* evento) {
+    if (evento->modifiers() == Qt::NoModifier || evento->modifiers() == Qt::KeypadModifier) {
+        if (KeyDown && KeyDown(evento->key())) {
+            MostraFocoDoTeclado(this);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void TVisao::focusInEvent(QFocusEvent* evento) {
+    QWidget::focusInEvent(evento);
+    update();
+}
+
+void TVisao::focusOutEvent(QFocusEvent* evento) {
+    QWidget::focusOutEvent(evento);
+    update();
 }
