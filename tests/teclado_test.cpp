@@ -199,7 +199,6 @@ class TesteTeclado : public QObject {
     // the picture is whole again.
     void pontoDistanteReparadoPeloTeclado() {
         TPrincipal& j = *janela;
-        const QImage inicio = Imagem(j);
         QTest::mouseClick(j.Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(j, 4, 4)));
         j.PtControleX->setText("1E308");
         QTest::mouseClick(j.SpBtSel, Qt::LeftButton);
@@ -230,13 +229,13 @@ class TesteTeclado : public QObject {
         QCOMPARE(j.Cena.RedeControle(4, 4).x, -150.0);
         const TPixel p = PixelMarcador(j, 4, 4);
         QCOMPARE(CorEm(j, {p.x - 2, p.y - 1}), Preta);
-        // the camera's command draws the same picture as at start, with no error
+        // with the selection gone, "Camera" draws the very picture of an untouched window
         QTest::mouseClick(j.Visao, Qt::LeftButton, {}, {5, 5});
         QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
         QVERIFY(erros.caixas.isEmpty());
-        QCOMPARE(j.Cena.RedeControle(4, 4).z, -150.0);
-        QVERIFY(Imagem(j) != QImage());
-        Q_UNUSED(inicio);
+        const auto intocada = JanelaMostrada();
+        QTest::mouseClick(intocada->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Imagem(j), Imagem(*intocada));
     }
 
     void enterNaCaixaSeta_data() {
