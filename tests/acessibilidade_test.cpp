@@ -111,7 +111,8 @@ class TesteAcessibilidade : public QObject {
 
     // The swatches tell their colour, and follow it.
     void amostrasDizemACor() {
-        QCOMPARE(Texto(janela->FrenteShp, QAccessible::Description), "Vermelho 0, verde 0, azul 255");
+        QCOMPARE(Texto(janela->FrenteShp, QAccessible::Description),
+                 "Vermelho 0, verde 0, azul 255");
         QCOMPARE(Texto(janela->FundoShp, QAccessible::Description),
                  "Vermelho 192, verde 192, azul 192");
         janela->PretoMouseMove(0, 0);
@@ -122,7 +123,8 @@ class TesteAcessibilidade : public QObject {
 
     // A grid's cells read as the inspector shows them.
     void celulasDaGrade() {
-        QAccessibleInterface* g = QAccessible::queryAccessibleInterface(janela->Inspetor->MatrizTGrid);
+        QAccessibleInterface* g =
+            QAccessible::queryAccessibleInterface(janela->Inspetor->MatrizTGrid);
         QVERIFY(g && g->tableInterface());
         QAccessibleInterface* celula = g->tableInterface()->cellAt(0, 3);
         QVERIFY(celula);

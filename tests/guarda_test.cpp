@@ -20,11 +20,10 @@ class TesteGuarda : public QObject {
         const QChar nul(0);
         QTest::newRow("comum") << "Floating point overflow"
                                << "Floating point overflow.";
-        QTest::newRow("NUL no meio") << QString("'1") + nul + "5' x"
-                                     << QString::fromUtf8("'1\u24005' x.");
+        QTest::newRow("NUL no meio")
+            << QString("'1") + nul + "5' x" << QString::fromUtf8("'1\u24005' x.");
         QTest::newRow("NUL no fim") << QString("'") + nul + "'" << QString::fromUtf8("'\u2400'.");
-        QTest::newRow("controles") << "a\tb\nc\x7f"
-                                   << QString::fromUtf8("a\u2409b\u240Ac\u2421.");
+        QTest::newRow("controles") << "a\tb\nc\x7f" << QString::fromUtf8("a\u2409b\u240Ac\u2421.");
         QTest::newRow("acentos") << QString::fromUtf8("'é' x") << QString::fromUtf8("'é' x.");
     }
     void mensagemInteira() {
@@ -38,8 +37,7 @@ class TesteGuarda : public QObject {
     // Text pasted with a NUL into a coordinate box: the box shows all of it.
     void textoComNulNaCaixa() {
         auto janela = JanelaMostrada();
-        QTest::mouseClick(janela->Visao, Qt::LeftButton, {},
-                          Ponto(PixelMarcador(*janela, 1, 1)));
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 1, 1)));
         janela->PtControleX->setText(QString("1") + QChar(0) + "5");
         QTest::mouseClick(janela->SpBtSel, Qt::LeftButton);
         QCOMPARE(erros.caixas.size(), 1);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -37,11 +38,20 @@ void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
 void Teclas(const QString& sequencia) {
     for (const QChar c : sequencia) {
         switch (c.unicode()) {
-            case 'L': Tecla(Qt::Key_Left); break;
-            case 'R': Tecla(Qt::Key_Right); break;
-            case 'U': Tecla(Qt::Key_Up); break;
-            case 'D': Tecla(Qt::Key_Down); break;
-            default: QFAIL("tecla desconhecida");
+            case 'L':
+                Tecla(Qt::Key_Left);
+                break;
+            case 'R':
+                Tecla(Qt::Key_Right);
+                break;
+            case 'U':
+                Tecla(Qt::Key_Up);
+                break;
+            case 'D':
+                Tecla(Qt::Key_Down);
+                break;
+            default:
+                QFAIL("tecla desconhecida");
         }
     }
 }
@@ -83,11 +93,11 @@ struct TEstado {
 };
 
 TEstado Estado(const TPrincipal& j) {
-    return {Imagem(j),
-            {j.PtControleX->text(), j.PtControleY->text(), j.PtControleZ->text(),
-             j.SelCoord->text()},
-            j.Cena.SelI,
-            j.Cena.SelJ};
+    return {
+        Imagem(j),
+        {j.PtControleX->text(), j.PtControleY->text(), j.PtControleZ->text(), j.SelCoord->text()},
+        j.Cena.SelI,
+        j.Cena.SelJ};
 }
 
 }  // namespace
@@ -242,7 +252,8 @@ class TesteTeclado : public QObject {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("aceito") << "80" << QString();
-        QTest::newRow("recusado") << "8.0" << "'8.0' is not a valid floating point value.";
+        QTest::newRow("recusado") << "8.0"
+                                  << "'8.0' is not a valid floating point value.";
     }
     void enterNaCaixaSeta() {
         QFETCH(QString, texto);
@@ -323,6 +334,25 @@ class TesteTeclado : public QObject {
         QCOMPARE(j.Sair1->text(), "Sair");
     }
 
+    // The letters show only while Alt is held; otherwise the bar is the plain one.
+    void letrasSublinhadasComAlt() {
+        QMenuBar* barra = janela->menuBar();
+        const auto foto = [barra] {
+            QApplication::processEvents();
+            return barra->grab().toImage();
+        };
+        const QImage comAceleradores = foto();
+        QTest::keyPress(Foco(), Qt::Key_Alt);
+        const QImage comAlt = foto();
+        QTest::keyRelease(Foco(), Qt::Key_Alt);
+        QCOMPARE(foto(), comAceleradores);
+        QVERIFY(comAlt != comAceleradores);
+        QStyle* estilo = barra->style();
+        barra->setStyle(QApplication::style());
+        QCOMPARE(foto(), comAceleradores);
+        barra->setStyle(estilo);
+    }
+
     void paletaPeloTeclado() {
         TPrincipal& j = *janela;
         const QImage antes = Imagem(j);
@@ -388,10 +418,9 @@ class TesteTeclado : public QObject {
     // Every stop shows the focus that Tab brings to it, and nothing once it has gone.
     void focoVisivel() {
         TPrincipal& j = *janela;
-        const QList<QWidget*> paradas = {j.TrackBarX,   j.TrackBarZ,   j.SpeedButton1,
-                                         j.Visao,       j.PtControleX, j.PtControleY,
-                                         j.PtControleZ, j.SpBtSel,     j.PaintBox1,
-                                         j.PaintBox2,   j.TrackBarY};
+        const QList<QWidget*> paradas = {j.TrackBarX,   j.TrackBarZ,   j.SpeedButton1, j.Visao,
+                                         j.PtControleX, j.PtControleY, j.PtControleZ,  j.SpBtSel,
+                                         j.PaintBox1,   j.PaintBox2,   j.TrackBarY};
         QList<QImage> semFoco;
         for (QWidget* w : paradas) semFoco << Area(j, w);
         for (int n = 0; n < paradas.size(); ++n) {

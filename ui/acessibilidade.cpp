@@ -72,7 +72,8 @@ void NomeiaControles(TPrincipal& j) {
            "Posição da câmera no eixo Y, de -1000 a 2500; vale ao pressionar Camera");
     Nomeia(j.TrackBarZ, "Câmera Z",
            "Posição da câmera no eixo Z, de -1000 a 2500; vale ao pressionar Camera");
-    Nomeia(j.SpeedButton1, "Camera", "Olha da posição das barras para a origem e redesenha a vista");
+    Nomeia(j.SpeedButton1, "Camera",
+           "Olha da posição das barras para a origem e redesenha a vista");
     j.Visao->setAccessibleName(QStringLiteral("Vista 3D"));
     DescreveVisao(j.Visao, j.Cena.PosCamera, j.Cena.PontoVisao);
     Nomeia(j.PtControleX, "Ponto X", "Coordenada X do ponto de controle; Enter aplica");
@@ -94,8 +95,7 @@ void NomeiaControles(TPrincipal& j) {
     for (TForma* f : {j.CorAux, j.FrenteShp, j.FundoShp, j.Preto})
         f->DefinePreenchimento(f->Preenchimento());  // its description tells its colour
     const char* eixos[] = {"Câmera X", "Câmera Y", "Câmera Z"};
-    for (int i = 0; i < 3; ++i)
-        Nomeia(j.StatusPanels[i], eixos[i], "Posição da barra da câmera");
+    for (int i = 0; i < 3; ++i) Nomeia(j.StatusPanels[i], eixos[i], "Posição da barra da câmera");
     Nomeia(j.StatusPanels[3], "Estado", "");
     NomeiaInspetor(*j.Inspetor);
 }

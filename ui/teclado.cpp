@@ -9,13 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
 
+#include "ui/aceleradores.h"
 #include "ui/acessibilidade.h"
 #include "ui/caixas.h"
 #include "ui/grade_texto.h"
@@ -62,35 +62,6 @@ void Filtra(QObject* alvo, QObject* dono, TFiltroTeclas::TFuncao funcao) {
 
 bool EhEnter(int tecla) {
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
-
-// The accelerator letter of a menu or menu item. The captions stay as they are; the letter
-// is kept beside them.
-constexpr const char* PropriedadeAcelerador = "mavoAcelerador";
-
-void DefineAcelerador(QAction* acao, char letra) {
-    acao->setProperty(PropriedadeAcelerador, QChar::fromLatin1(letra));
-}
-
-QChar Acelerador(const QAction* acao) {
-    return acao->property(PropriedadeAcelerador).toChar().toUpper();
-}
-
-// A letter in an open menu triggers its item as a click would: through the menu.
-bool TeclaNoMenu(QMenu* menu, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress) return false;
-    const auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier) || k->text().size() != 1)
-        return false;
-    const QChar letra = k->text().at(0).toUpper();
-    for (QAction* acao : menu->actions()) {
-        if (Acelerador(acao) != letra || !acao->isEnabled() || !acao->isVisible()) continue;
-        menu->setActiveAction(acao);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(menu, &enter);
-        return true;
-    }
-    return false;
 }
 
 // The colour under the keyboard in one box, shown as a small hollow square while the box
@@ -177,15 +148,32 @@ void MontaTecladoCores(TPrincipal& j) {
             }
             QPoint passo;
             switch (k->key()) {
-                case Qt::Key_Left: passo = {-1, 0}; break;
-                case Qt::Key_Right: passo = {1, 0}; break;
-                case Qt::Key_Up: passo = {0, -1}; break;
-                case Qt::Key_Down: passo = {0, 1}; break;
-                case Qt::Key_PageUp: passo = {0, -8}; break;
-                case Qt::Key_PageDown: passo = {0, 8}; break;
-                case Qt::Key_Home: passo = {-c->Limites.width(), 0}; break;
-                case Qt::Key_End: passo = {c->Limites.width(), 0}; break;
-                default: return false;
+                case Qt::Key_Left:
+                    passo = {-1, 0};
+                    break;
+                case Qt::Key_Right:
+                    passo = {1, 0};
+                    break;
+                case Qt::Key_Up:
+                    passo = {0, -1};
+                    break;
+                case Qt::Key_Down:
+                    passo = {0, 1};
+                    break;
+                case Qt::Key_PageUp:
+                    passo = {0, -8};
+                    break;
+                case Qt::Key_PageDown:
+                    passo = {0, 8};
+                    break;
+                case Qt::Key_Home:
+                    passo = {-c->Limites.width(), 0};
+                    break;
+                case Qt::Key_End:
+                    passo = {c->Limites.width(), 0};
+                    break;
+                default:
+                    return false;
             }
             const QRect& l = c->Limites;
             c->Pos = {std::clamp(c->Pos.x() + passo.x(), l.left(), l.right()),
@@ -199,8 +187,9 @@ void MontaTecladoCores(TPrincipal& j) {
 }  // namespace
 
 void TPrincipal::MontaTeclado() {
-    // Tab stops: the speed buttons keep taking no focus from a click, the view takes it
-    // from a click as well; both are reached by Tab through focusNextPrevChild.
+    // The speed buttons keep their policy, so that a click on them never moves the focus,
+    // and the view takes the focus from a click; Tab reaches both through
+    // focusNextPrevChild, and the focus chain holds the others in the same order.
     Visao->setFocusPolicy(Qt::ClickFocus);
     Visao->KeyDown = [this](int tecla) { return VisaoKeyDown(tecla); };
     PaintBox1->setFocusPolicy(Qt::TabFocus);
@@ -225,26 +214,10 @@ void TPrincipal::MontaTeclado() {
         });
     }
 
-    // Menu accelerators: Alt and the letter opens a menu, the letter picks its item.
-    const auto menu = [this](const char* nome) {
-        return menuBar()->findChild<QMenu*>(QLatin1String(nome));
-    };
-    DefineAcelerador(menu("Arquivo1")->menuAction(), 'A');
-    DefineAcelerador(Sair1, 'r');
-    DefineAcelerador(menu("Exibir1")->menuAction(), 'E');
-    DefineAcelerador(Camera1, 'P');
-    for (QAction* acao : menuBar()->actions()) {
-        QMenu* m = acao->menu();
-        if (!m || Acelerador(acao).isNull()) continue;
-        auto* atalho = new QShortcut(
-            QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(Acelerador(acao).unicode()))),
-            this);
-        connect(atalho, &QShortcut::activated, this, [this, m] {
-            menuBar()->setActiveAction(m->menuAction());
-            if (!m->actions().isEmpty()) m->setActiveAction(m->actions().first());
-        });
-        Filtra(m, m, [m](QEvent* e) { return TeclaNoMenu(m, e); });
-    }
+    MontaAceleradores(this, {{menuBar()->findChild<QMenu*>("Arquivo1")->menuAction(), 'A'},
+                             {Sair1, 'r'},
+                             {menuBar()->findChild<QMenu*>("Exibir1")->menuAction(), 'E'},
+                             {Camera1, 'P'}});
 
     // Tab leaves a grid; the arrows move within it.
     for (TGradeTexto* grade : findChildren<TGradeTexto*>()) {
@@ -259,9 +232,9 @@ void TPrincipal::MontaTeclado() {
 // Within the window's own controls Tab follows this list; from its ends and elsewhere
 // (the inspector) it follows the focus chain, which continues the list.
 bool TPrincipal::focusNextPrevChild(bool proximo) {
-    const QList<QWidget*> ordem = {TrackBarY,   TrackBarX,   TrackBarZ, SpeedButton1,
-                                   Visao,       PtControleX, PtControleY, PtControleZ,
-                                   SpBtSel,     PaintBox1,   PaintBox2};
+    const QList<QWidget*> ordem = {TrackBarY, TrackBarX,   TrackBarZ,   SpeedButton1,
+                                   Visao,     PtControleX, PtControleY, PtControleZ,
+                                   SpBtSel,   PaintBox1,   PaintBox2};
     const int atual = static_cast<int>(ordem.indexOf(focusWidget()));
     const int passo = proximo ? 1 : -1;
     for (int k = atual + passo; atual >= 0 && k >= 0 && k < ordem.size(); k += passo) {
@@ -276,11 +249,20 @@ bool TPrincipal::focusNextPrevChild(bool proximo) {
 bool TPrincipal::VisaoKeyDown(int tecla) {
     int di = 0, dj = 0;
     switch (tecla) {
-        case Qt::Key_Left: dj = -1; break;
-        case Qt::Key_Right: dj = 1; break;
-        case Qt::Key_Up: di = -1; break;
-        case Qt::Key_Down: di = 1; break;
-        default: return false;
+        case Qt::Key_Left:
+            dj = -1;
+            break;
+        case Qt::Key_Right:
+            dj = 1;
+            break;
+        case Qt::Key_Up:
+            di = -1;
+            break;
+        case Qt::Key_Down:
+            di = 1;
+            break;
+        default:
+            return false;
     }
     Executa([=, this] {
         if (!Cena.Selecionado) {
