@@ -60,6 +60,9 @@ struct TCena {
     TPaleta Paleta{};
     TCor CorFrente = 0;
     TCor CorFundo = 0;
+
+    // Off: single points are placed without division by w. On: divided by w, as the floor.
+    bool PerspectivaTotal = false;
 };
 
 TMatriz MatrizIdentidade();

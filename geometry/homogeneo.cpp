@@ -51,6 +51,17 @@ void MultMatrizes(TMatriz a, TMatriz b, TMatriz& r) {
     r = p;
 }
 
+void TransformaPonto(const TMatriz& m, const TVetor& p, TVetor& r) {
+    TVetor t;
+    t.Dimensao = 4;
+    for (int i = 1; i <= 4; ++i) {
+        double s = 0;
+        for (int k = 1; k <= 4; ++k) s = SomaProduto(s, m(i, k), p[k]);
+        t[i] = s;
+    }
+    r = t;
+}
+
 void TransformaPontos(TMatriz m, TMatrizPontos p, TMatrizPontos& r) {
     TMatrizPontos t;
     for (int i = 1; i <= 4; ++i)

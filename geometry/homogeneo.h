@@ -50,6 +50,9 @@ void MultMatrizVetor(const TVetor& v, const TMatriz& m, TVetor& r);
 // r := a · b, every cell snapped. r may be a or b.
 void MultMatrizes(TMatriz a, TMatriz b, TMatriz& r);
 
+// r := m · p over all four rows, nothing snapped: one column of TransformaPontos.
+void TransformaPonto(const TMatriz& m, const TVetor& p, TVetor& r);
+
 // r := m · p, 4 × 4 by 4 × 40, nothing snapped. r may be p.
 void TransformaPontos(TMatriz m, TMatrizPontos p, TMatrizPontos& r);
 

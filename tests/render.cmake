@@ -7,3 +7,4 @@ mavo_teste(teste_marcadores LABEL unit LIBS mavo_render SOURCES marcadores_test.
 mavo_teste(teste_eixos LABEL unit LIBS mavo_render SOURCES eixos_test.cpp)
 mavo_teste(teste_piso LABEL unit LIBS mavo_render SOURCES piso_test.cpp)
 mavo_teste(teste_cena_composta LABEL unit LIBS mavo_render SOURCES cena_composta_test.cpp)
+mavo_teste(teste_projecao LABEL unit LIBS mavo_render SOURCES projecao_test.cpp)
