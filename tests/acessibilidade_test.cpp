@@ -109,6 +109,19 @@ class TesteAcessibilidade : public QObject {
         QVERIFY(Texto(janela->Visao, QAccessible::Description).contains("(-250; 1500; 1500)"));
     }
 
+    // The selected point is part of the description, whether the keys or the mouse chose it.
+    void visaoNomeiaOPonto() {
+        const auto descricao = [this] { return Texto(janela->Visao, QAccessible::Description); };
+        QVERIFY(!descricao().contains("selecionado"));
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 2, 3)));
+        QVERIFY(descricao().contains("Ponto [2,3] selecionado: (-50; 50; 50)."));
+        janela->VisaoKeyDown(Qt::Key_Down);
+        QVERIFY(descricao().contains("Ponto [3,3] selecionado: (-50; 50; -50)."));
+        QVERIFY(descricao().startsWith(QString::fromUtf8("Câmera em (1500; 1500; 1500)")));
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, {5, 5});
+        QVERIFY(!descricao().contains("selecionado"));
+    }
+
     // The swatches tell their colour, and follow it.
     void amostrasDizemACor() {
         QCOMPARE(Texto(janela->FrenteShp, QAccessible::Description),

@@ -59,10 +59,40 @@ void NomeiaInspetor(TInspetor& in) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* PropriedadeCamera = "mavoDescricaoCamera";
+constexpr const char* PropriedadeSelecao = "mavoDescricaoSelecao";
+
+void Compoe(QWidget* visao) {
+    QString selecao = visao->property(PropriedadeSelecao).toString();
+    if (!selecao.isEmpty()) selecao += QLatin1Char(' ');
+    visao->setAccessibleDescription(visao->property(PropriedadeCamera).toString() +
+                                    QLatin1Char(' ') + selecao +
+                                    QString::fromUtf8("As setas escolhem o ponto de controle."));
+}
+
+}  // namespace
+
 void DescreveVisao(QWidget* visao, const TVetor& camera, const TVetor& ponto) {
-    visao->setAccessibleDescription(
-        QString::fromUtf8("Câmera em %1, olhando para %2. As setas escolhem o ponto de controle.")
-            .arg(Ponto(camera), Ponto(ponto)));
+    visao->setProperty(
+        PropriedadeCamera,
+        QString::fromUtf8("Câmera em %1, olhando para %2.").arg(Ponto(camera), Ponto(ponto)));
+    Compoe(visao);
+}
+
+void DescreveSelecao(QWidget* visao, const TCena& cena) {
+    QString selecao;
+    if (cena.Selecionado) {
+        const TPonto& p = cena.RedeControle(cena.SelI, cena.SelJ);
+        selecao = QStringLiteral("Ponto [%1,%2] selecionado: (%3; %4; %5).")
+                      .arg(cena.SelI)
+                      .arg(cena.SelJ)
+                      .arg(Numero(p.x), Numero(p.y), Numero(p.z));
+    }
+    if (visao->property(PropriedadeSelecao).toString() == selecao) return;
+    visao->setProperty(PropriedadeSelecao, selecao);
+    Compoe(visao);
 }
 
 void NomeiaControles(TPrincipal& j) {

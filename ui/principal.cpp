@@ -31,6 +31,7 @@ TPrincipal::~TPrincipal() = default;
 
 void TPrincipal::Executa(const std::function<void()>& handler) {
     Protege(handler);
+    DescreveSelecao(Visao, Cena);
     Visao->update();
 }
 
