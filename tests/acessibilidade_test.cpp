@@ -69,7 +69,9 @@ class TesteAcessibilidade : public QObject {
     // No control the user can see, of any kind, on any sheet, is left without a name and
     // a description.
     void todosOsControles() {
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 1, 1)));
         janela->Camera1Click();
+        QApplication::processEvents();
         auto* paginas = janela->findChild<QTabWidget*>("Paginas");
         QSet<QWidget*> vistos;
         for (int pagina = 0; pagina < paginas->count(); ++pagina) {
@@ -87,7 +89,8 @@ class TesteAcessibilidade : public QObject {
                          qPrintable(w->objectName()));
             }
         }
-        QVERIFY(vistos.size() >= 38);  // the window's 17 and the inspector's 21
+        // the window's 17, the inspector's 21 and the point sheet's fields
+        QVERIFY(vistos.size() >= 38 + 24);
     }
 
     // The view's description follows the camera of the picture it shows.

@@ -320,6 +320,11 @@ class TesteTeclado : public QObject {
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(!j.Camera1->isChecked());
         QVERIFY(j.Panel2->isHidden());
+        Tecla(Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), exibir);
+        Tecla(Qt::Key_A);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(j.AtualizarAoMover1->isChecked());
 
         // "Sair" without ending the test run
         QObject::disconnect(j.Sair1, &QAction::triggered, &j, nullptr);

@@ -11,6 +11,7 @@ void TPrincipal::TrackBarChange(QSlider* barra, int eixo, const char* prefixo) {
         const int p = barra->value();
         Cena.PosCamera[eixo] = static_cast<double>(p);
         StatusPanels[eixo - 1]->setText(QLatin1String(prefixo) + QString::number(p));
+        AgendaCameraAoVivo();
     });
 }
 
@@ -25,26 +26,28 @@ void TPrincipal::TrackBarZChange() {
 }
 
 void TPrincipal::SpeedButton1Click() {
-    Executa([this] {
-        Cena.PontoVisao[1] = 0;
-        Cena.PontoVisao[2] = 0;
-        Cena.PontoVisao[3] = 0;
-        CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
-        LimpaVisao();
-        Eixos();
-        // painter's order: the floor lies under the surface only when seen from above
-        if (Cena.PosCamera[2] > 0) {
-            DesenharSuperficie();
-            SuperBezier();
-            ProjetaControle();
-            DesenhaControle();
-        } else {
-            SuperBezier();
-            ProjetaControle();
-            DesenhaControle();
-            DesenharSuperficie();
-        }
-    });
+    Executa([this] { RedesenhaCamera(); });
+}
+
+void TPrincipal::RedesenhaCamera() {
+    Cena.PontoVisao[1] = 0;
+    Cena.PontoVisao[2] = 0;
+    Cena.PontoVisao[3] = 0;
+    CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
+    LimpaVisao();
+    Eixos();
+    // painter's order: the floor lies under the surface only when seen from above
+    if (Cena.PosCamera[2] > 0) {
+        DesenharSuperficie();
+        SuperBezier();
+        ProjetaControle();
+        DesenhaControle();
+    } else {
+        SuperBezier();
+        ProjetaControle();
+        DesenhaControle();
+        DesenharSuperficie();
+    }
 }
 
 void TPrincipal::Camera1Click() {

@@ -13,6 +13,7 @@
 #include "ui/alinhamento.h"
 #include "ui/caixas.h"
 #include "ui/controles.h"
+#include "ui/folha_ponto.h"
 #include "ui/inspetor.h"
 #include "ui/principal.h"
 #include "ui/titulo.h"
@@ -101,6 +102,8 @@ void TPrincipal::MontaLayout() {
     MontaCPanel();
 
     Inspetor = std::make_unique<TInspetor>(Panel2);
+    FolhaPonto =
+        new TFolhaPonto(Inspetor->Paginas, Panel2, Cena, [this] { return TamanhoVisao(); });
     resize(804, menuBar()->sizeHint().height() + 545);
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
@@ -120,6 +123,7 @@ void TPrincipal::MontaMenu() {
     auto* grupo = new QActionGroup(this);
     grupo->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     grupo->addAction(Camera1);
+    MontaAoVivo(exibir);
 }
 
 void TPrincipal::MontaStatus() {

@@ -14,6 +14,7 @@
 #include "surface/bezier.h"
 #include "ui/acessibilidade.h"
 #include "ui/caixas.h"
+#include "ui/folha_ponto.h"
 #include "ui/guarda.h"
 #include "ui/inspetor.h"
 #include "ui/paleta.h"
@@ -31,6 +32,7 @@ TPrincipal::~TPrincipal() = default;
 
 void TPrincipal::Executa(const std::function<void()>& handler) {
     Protege(handler);
+    FolhaPonto->Atualiza();
     DescreveSelecao(Visao, Cena);
     Visao->update();
 }
@@ -104,6 +106,7 @@ TTamanho TPrincipal::TamanhoVisao() const {
 
 void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
     ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
+    FolhaPonto->PipelineCalculado(Cena);
     DescreveVisao(Visao, camera, ponto);
 }
 

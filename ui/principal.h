@@ -14,10 +14,12 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSlider;
 class QStatusBar;
 class QToolButton;
 class TCaixaPintura;
+class TFolhaPonto;
 class TForma;
 class TInspetor;
 class TVisao;
@@ -54,6 +56,11 @@ class TPrincipal : public QMainWindow {
     void PretoMouseMove(int x, int y);
     void PaintBox1MouseUp(Qt::MouseButton botao, int x, int y);
 
+    // Live camera: while checked, moving a bar redraws as "Camera" does
+    void AtualizarAoMover1Click();
+    // Live redraws made so far; one per pass of the event loop at most
+    int RedesenhosAoVivo() const { return redesenhosAoVivo_; }
+
     // The scene steps, drawn into the view at its current size
     void CalculaPerspectiva(TVetor camera, TVetor ponto);
     void Eixos();
@@ -83,7 +90,9 @@ class TPrincipal : public QMainWindow {
     TForma *CorAux = nullptr, *Preto = nullptr, *FundoShp = nullptr, *FrenteShp = nullptr;
     QToolButton *FundoBt = nullptr, *FrenteBt = nullptr;
     QAction *Sair1 = nullptr, *Camera1 = nullptr;
+    QAction* AtualizarAoMover1 = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
+    TFolhaPonto* FolhaPonto = nullptr;  // owned by the inspector's page control
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -104,7 +113,15 @@ class TPrincipal : public QMainWindow {
     void Seleciona(int i, int j);
     void MontaTeclado();
     void PreVisualiza(TCaixaPintura* caixa, int x, int y);
+    // The "Camera" command's steps; throws where a step fails
+    void RedesenhaCamera();
+    void MontaAoVivo(QMenu* exibir);
+    void AgendaCameraAoVivo();
+    void CameraAoVivo();
 
     std::unique_ptr<CanvasRaster> tela_;
     bool ativado_ = false;
+    bool aoVivoPendente_ = false;
+    int redesenhosAoVivo_ = 0;
+    QString mensagemAoVivo_;  // what live mode put in the fourth status panel
 };

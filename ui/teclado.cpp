@@ -217,7 +217,8 @@ void TPrincipal::MontaTeclado() {
     MontaAceleradores(this, {{menuBar()->findChild<QMenu*>("Arquivo1")->menuAction(), 'A'},
                              {Sair1, 'r'},
                              {menuBar()->findChild<QMenu*>("Exibir1")->menuAction(), 'E'},
-                             {Camera1, 'P'}});
+                             {Camera1, 'P'},
+                             {AtualizarAoMover1, 'A'}});
 
     // Tab leaves a grid; the arrows move within it.
     for (TGradeTexto* grade : findChildren<TGradeTexto*>()) {
