@@ -7,16 +7,19 @@ TFonte FonteEixos() {
     return {"MS Sans Serif", 11, true, RGB(0, 0, 128)};
 }
 
-void Eixos(Canvas& tela, TTamanho visao, const TMatriz& final, const TFonte& rotulo) {
-    struct Eixo {
-        double x, y, z;
-        const char* letra;
-    };
-    static constexpr Eixo eixos[] = {{100, 0, 0, "X"}, {0, 100, 0, "Y"}, {0, 0, 100, "Z"}};
+namespace {
 
-    const TCor anterior = tela.CorCaneta();
-    tela.DefineCorCaneta(RGB(0, 128, 0));
-    tela.DefineFonte(rotulo);
+struct Eixo {
+    double x, y, z;
+    const char* letra;
+};
+constexpr Eixo eixos[] = {{100, 0, 0, "X"}, {0, 100, 0, "Y"}, {0, 0, 100, "Z"}};
+
+void Letra(Canvas& tela, TPixel fim, const char* letra) {
+    tela.TextOut(SomaSatura(fim.x, 2), SomaSatura(fim.y, 2), letra);
+}
+
+void EixosParalelos(Canvas& tela, TTamanho visao, const TMatriz& final) {
     for (const Eixo& e : eixos) {
         const TVetor fim = ProjetaPonto(e.x, e.y, e.z, final);
         const TVetor origem = ProjetaPonto(0, 0, 0, final);
@@ -24,7 +27,32 @@ void Eixos(Canvas& tela, TTamanho visao, const TMatriz& final, const TFonte& rot
         const TPixel po = PontoTela(origem[1], origem[2], visao);
         tela.MoveTo(pf.x, pf.y);
         tela.LineTo(po.x, po.y);
-        tela.TextOut(SomaSatura(pf.x, 2), SomaSatura(pf.y, 2), e.letra);
+        Letra(tela, pf, e.letra);
     }
+}
+
+void EixosDivididos(Canvas& tela, TTamanho visao, const TMatriz& final) {
+    for (const Eixo& e : eixos) {
+        const std::optional<TPixel> pf = PixelColocado({e.x, e.y, e.z}, final, visao, true);
+        const std::optional<TPixel> po = PixelColocado({0, 0, 0}, final, visao, true);
+        if (pf && po) {
+            tela.MoveTo(pf->x, pf->y);
+            tela.LineTo(po->x, po->y);
+        }
+        if (pf) Letra(tela, *pf, e.letra);
+    }
+}
+
+}  // namespace
+
+void Eixos(Canvas& tela, TTamanho visao, const TMatriz& final, const TFonte& rotulo,
+           bool perspectiva) {
+    const TCor anterior = tela.CorCaneta();
+    tela.DefineCorCaneta(RGB(0, 128, 0));
+    tela.DefineFonte(rotulo);
+    if (perspectiva)
+        EixosDivididos(tela, visao, final);
+    else
+        EixosParalelos(tela, visao, final);
     tela.DefineCorCaneta(anterior);
 }

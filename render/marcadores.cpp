@@ -1,11 +1,15 @@
 #include "render/marcadores.h"
 
+#include <cmath>
+#include <limits>
+
 #include "render/inteiro.h"
 #include "render/projecao.h"
 
 namespace {
 
 void Marcador(Canvas& tela, TTamanho visao, const TPonto& p) {
+    if (!TemLugar(p)) return;
     const TPixel s = PontoTela(p.x, p.y, visao);
     tela.Ellipse(SubtraiSatura(s.x, 2), SubtraiSatura(s.y, 2), SomaSatura(s.x, 2),
                  SomaSatura(s.y, 2));
@@ -13,28 +17,53 @@ void Marcador(Canvas& tela, TTamanho visao, const TPonto& p) {
 
 }  // namespace
 
-void ProjetaControle(TCena& cena, TRede rede) {
+TPonto SemLugar() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan, nan};
+}
+
+bool TemLugar(const TPonto& p) {
+    return !std::isnan(p.x) && !std::isnan(p.y);
+}
+
+TRede ProjetaRede(const TRede& rede, const TMatriz& final, bool perspectiva) {
     TRede projetada;
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j) {
             const TPonto& p = rede(i, j);
-            const TVetor h = ProjetaPonto(p.x, p.y, p.z, cena.MatrizFinal);
-            projetada(i, j) = {h[1], h[2], h[3]};
+            if (!perspectiva) {
+                const TVetor h = ProjetaPonto(p.x, p.y, p.z, final);
+                projetada(i, j) = {h[1], h[2], h[3]};
+            } else if (const std::optional<TVetor> h = ProjetaPontoDividido(p.x, p.y, p.z, final)) {
+                projetada(i, j) = {(*h)[1], (*h)[2], (*h)[3]};
+            } else {
+                projetada(i, j) = SemLugar();
+            }
         }
-    cena.RedeProjetada = projetada;
+    return projetada;
 }
 
-void DesenhaControle(Canvas& tela, TTamanho visao, const TCena& cena, TRede rede) {
+void ProjetaControle(TCena& cena, TRede rede) {
+    // all sixteen first: a failure leaves the previous projection whole
+    cena.RedeProjetada = ProjetaRede(rede, cena.MatrizFinal, cena.PerspectivaTotal);
+}
+
+void DesenhaControle(Canvas& tela, TTamanho visao, const TRede& rede, TSelecao selecao,
+                     TCor corFrente) {
     const TCor vermelho = RGB(255, 0, 0), preto = RGB(0, 0, 0);
     tela.DefineCorPincel(vermelho);
     tela.DefineCorCaneta(vermelho);
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j) Marcador(tela, visao, rede(i, j));
-    const bool valida = cena.SelI >= 1 && cena.SelI <= 4 && cena.SelJ >= 1 && cena.SelJ <= 4;
-    if (cena.Selecionado && valida) {
+    const bool valida = selecao.I >= 1 && selecao.I <= 4 && selecao.J >= 1 && selecao.J <= 4;
+    if (selecao.Selecionado && valida) {
         tela.DefineCorPincel(preto);
         tela.DefineCorCaneta(preto);
-        Marcador(tela, visao, rede(cena.SelI, cena.SelJ));
+        Marcador(tela, visao, rede(selecao.I, selecao.J));
     }
-    tela.DefineCorCaneta(cena.CorFrente);
+    tela.DefineCorCaneta(corFrente);
+}
+
+void DesenhaControle(Canvas& tela, TTamanho visao, const TCena& cena, TRede rede) {
+    DesenhaControle(tela, visao, rede, {cena.Selecionado, cena.SelI, cena.SelJ}, cena.CorFrente);
 }

@@ -108,11 +108,10 @@ void LinhaInterna(Canvas& tela, TTamanho visao, const TMatrizPontos& t, int a, i
 
 }  // namespace
 
-void DesenharSuperficie(TCena& cena, Canvas& tela, TTamanho visao) {
-    tela.DefineCorCaneta(cena.CorFundo);
-    cena.Superficie = PontosSuperficie();
+void DesenhaPiso(Canvas& tela, TTamanho visao, const TMatriz& final, TCor corFundo) {
+    tela.DefineCorCaneta(corFundo);
     TMatrizPontos t;
-    TransformaPontos(cena.MatrizFinal, cena.Superficie, t);
+    TransformaPontos(final, PontosSuperficie(), t);
     {
         const PAresta contorno = ArestasEmSequencia(t, 1, 16);
         HomogeneizaArestas(contorno.get());
@@ -127,4 +126,9 @@ void DesenharSuperficie(TCena& cena, Canvas& tela, TTamanho visao) {
         LinhaInterna(tela, visao, t, i, 14 - i);
         LinhaInterna(tela, visao, t, i + 4, 18 - i);
     }
+}
+
+void DesenharSuperficie(TCena& cena, Canvas& tela, TTamanho visao) {
+    cena.Superficie = PontosSuperficie();
+    DesenhaPiso(tela, visao, cena.MatrizFinal, cena.CorFundo);
 }

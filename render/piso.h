@@ -30,5 +30,7 @@ void HomogeneizaNos(TNoPonto* no);
 void HomogeneizaArestas(TAresta* lista);
 void DesenhaArestas(Canvas& tela, TTamanho visao, const TAresta* lista);
 
-// The 22 lines of the floor in cena.CorFundo, repainting the view 8 times.
+// The 22 lines of the floor seen through final, in corFundo, repainting the view 8 times.
+void DesenhaPiso(Canvas& tela, TTamanho visao, const TMatriz& final, TCor corFundo);
+// Rewrites cena.Superficie, then draws the floor with cena.MatrizFinal in cena.CorFundo.
 void DesenharSuperficie(TCena& cena, Canvas& tela, TTamanho visao);

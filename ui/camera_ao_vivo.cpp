@@ -5,29 +5,15 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "geometry/observador_mudo.h"
 #include "geometry/texto_numero.h"
 #include "geometry/transformacao_visao.h"
 #include "ui/folha_ponto.h"
 #include "ui/principal.h"
 #include "ui/visao_widget.h"
+#include "ui/vista_externa.h"
 
 namespace {
-
-// Computing the pipeline on a copy of the scene, to learn whether it fails, shows nothing.
-class TObservadorMudo : public TObservadorPerspectiva {
-  public:
-    void MostraCamera(double, double, double) override {}
-    void MostraPontoVisao(double, double, double) override {}
-    void MostraN(const TVetor&, long double) override {}
-    void MostraV(const TVetor&, long double) override {}
-    void MostraU(const TVetor&, long double) override {}
-    void MostraMatrizT(const TMatriz&) override {}
-    void MostraMatrizR(const TMatriz&) override {}
-    void MostraMatrizWcVcs(const TMatriz&) override {}
-    void MostraDistancia(double) override {}
-    void MostraMatrizPersp(const TMatriz&) override {}
-    void MostraMatrizFinal(const TMatriz&) override {}
-};
 
 QString Posicao(const TVetor& c) {
     return QStringLiteral("(%1, %2, %3)")
@@ -111,4 +97,5 @@ void TPrincipal::CameraAoVivo() {
     }
     FolhaPonto->Atualiza();
     Visao->update();
+    if (VistaExterna) VistaExterna->Atualiza();
 }

@@ -124,6 +124,7 @@ void TPrincipal::MontaMenu() {
     grupo->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     grupo->addAction(Camera1);
     MontaAoVivo(exibir);
+    MontaExibirAdicoes(exibir);
 }
 
 void TPrincipal::MontaStatus() {

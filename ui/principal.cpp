@@ -19,6 +19,7 @@
 #include "ui/inspetor.h"
 #include "ui/paleta.h"
 #include "ui/visao_widget.h"
+#include "ui/vista_externa.h"
 
 TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     MontaLayout();
@@ -35,6 +36,7 @@ void TPrincipal::Executa(const std::function<void()>& handler) {
     FolhaPonto->Atualiza();
     DescreveSelecao(Visao, Cena);
     Visao->update();
+    if (VistaExterna) VistaExterna->Atualiza();
 }
 
 void TPrincipal::Liga() {
@@ -105,6 +107,7 @@ TTamanho TPrincipal::TamanhoVisao() const {
 }
 
 void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
+    if (VistaExterna) VistaExterna->DefineCamera(camera, ponto);
     ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
     FolhaPonto->PipelineCalculado(Cena);
     DescreveVisao(Visao, camera, ponto);

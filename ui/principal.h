@@ -23,6 +23,7 @@ class TFolhaPonto;
 class TForma;
 class TInspetor;
 class TVisao;
+class TVistaExterna;
 
 class TPrincipal : public QMainWindow {
   public:
@@ -56,6 +57,8 @@ class TPrincipal : public QMainWindow {
     void PretoMouseMove(int x, int y);
     void PaintBox1MouseUp(Qt::MouseButton botao, int x, int y);
 
+    // True perspective for single points, from the "Exibir" menu
+    void PerspectivaTotal1Click();
     // Live camera: while checked, moving a bar redraws as "Camera" does
     void AtualizarAoMover1Click();
     // Live redraws made so far; one per pass of the event loop at most
@@ -90,6 +93,8 @@ class TPrincipal : public QMainWindow {
     TForma *CorAux = nullptr, *Preto = nullptr, *FundoShp = nullptr, *FrenteShp = nullptr;
     QToolButton *FundoBt = nullptr, *FrenteBt = nullptr;
     QAction *Sair1 = nullptr, *Camera1 = nullptr;
+    QAction *VistaExterna1 = nullptr, *PerspectivaTotal1 = nullptr;
+    TVistaExterna* VistaExterna = nullptr;
     QAction* AtualizarAoMover1 = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
     TFolhaPonto* FolhaPonto = nullptr;  // owned by the inspector's page control
@@ -101,6 +106,7 @@ class TPrincipal : public QMainWindow {
   private:
     void MontaLayout();
     void MontaMenu();
+    void MontaExibirAdicoes(QMenu* exibir);
     void MontaStatus();
     void MontaCamPanel();
     void MontaCPanel();

@@ -1,0 +1,59 @@
+#pragma once
+// The main camera drawn as an object of the world, for a view from outside it: its place,
+// its u, v and n axes, its line of sight and its view volume.
+
+#include <array>
+#include <optional>
+
+#include "render/canvas.h"
+
+// World length of the u, v and n arrows.
+inline constexpr double ComprimentoEixosCamera = 300;
+
+inline constexpr TCor CorCameraMundo = RGB(64, 64, 64);
+inline constexpr TCor CorEixoU = RGB(255, 128, 0);
+inline constexpr TCor CorEixoV = RGB(192, 0, 192);
+inline constexpr TCor CorEixoN = RGB(0, 160, 160);
+inline constexpr TCor CorVisada = RGB(128, 128, 128);
+inline constexpr TCor CorVolume = RGB(160, 82, 45);
+
+// The main camera as its own pipeline places it. The axes u, v and n are the rows of R, and
+// are missing when the pipeline fails for this camera (on the view point, or straight above
+// or below it).
+struct TCameraMundo {
+    struct TEixos {
+        TPonto U, V, N;
+    };
+    TPonto Posicao;
+    TPonto PontoVisao;
+    std::optional<TEixos> Eixos;
+};
+
+// Runs the viewing pipeline for camera and ponto on a scene of its own, showing nothing.
+TCameraMundo CameraMundo(TVetor camera, TVetor ponto);
+
+// The main view's window in the world: a janela.Largura × janela.Altura rectangle centred on
+// the view point, spanned by u and v, one pixel to one world unit. Corners in the order top
+// left, top right, bottom right, bottom left. Needs the camera's axes.
+std::array<TPonto, 4> CantosJanela(const TCameraMundo& camera, TTamanho janela);
+
+// The drawers below place points through final (the outside camera's matrix), divided by w
+// with perspectiva, where a segment with an end that has no place is left out.
+
+// A small filled square on the camera's position.
+void DesenhaPosicaoCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
+                          const TPonto& posicao);
+// The line from the camera to the view point.
+void DesenhaVisada(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
+                   const TCameraMundo& camera);
+// Arrows u, v and n of ComprimentoEixosCamera from the camera, labelled, each in its colour.
+void DesenhaEixosCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
+                        const TCameraMundo& camera);
+// The window rectangle, then the four lines from the camera to its corners.
+void DesenhaVolumeVisao(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
+                        const TCameraMundo& camera, TTamanho janela);
+
+// Everything of the camera that can be drawn: volume, line of sight, axes, then the position
+// on top. Without axes only the line of sight and the position.
+void DesenhaCameraMundo(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
+                        const TCameraMundo& camera, TTamanho janela);

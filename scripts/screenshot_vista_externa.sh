@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Takes docs/vista_externa.png: the program's window with the outside view ("Exibir" >
+# "Vista externa") open beside it, on a virtual X display.
+#   scripts/screenshot_vista_externa.sh
+# Builds the small capture tool (CMake option MAVO_CAPTURA), which opens the window as the
+# program does, switches the outside view on and saves the screen. Needs the Debian packages
+# xvfb, xauth and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+for comando in xvfb-run convert; do
+  command -v "$comando" >/dev/null || { echo "$comando is missing (packages xvfb, xauth, imagemagick)" >&2; exit 1; }
+done
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMAVO_CAPTURA=ON
+cmake --build build --target captura_vista_externa -j "$(nproc 2>/dev/null || echo 2)"
+
+mkdir -p docs
+saida=$(pwd)/docs/vista_externa.png
+tela=$(mktemp --suffix=.png)
+trap 'rm -f "$tela"' EXIT
+
+# No window manager runs on the virtual display: the windows show without frames on a white
+# root window, and trimming the white leaves the two windows.
+xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -wr" build/captura_vista_externa "$tela"
+convert "$tela" -trim +repage "$saida"
+echo "wrote $saida ($(identify -format '%wx%h' "$saida"))"

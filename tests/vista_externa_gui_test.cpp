@@ -1,0 +1,529 @@
+// The "Exibir" additions in the window: the outside view and true perspective for single
+// points. With both off the window is what it always was.
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "janela_teste.h"
+#include "render/marcadores.h"
+#include "render/projecao.h"
+#include "render/vista_orbita.h"
+#include "ui/grade_texto.h"
+#include "ui/inspetor.h"
+#include "ui/visao_widget.h"
+#include "ui/vista_externa.h"
+
+namespace {
+
+constexpr TCor Vermelha = RGB(255, 0, 0), Preta = 0;
+
+// The bars start at 1000, where setting 1000 again changes nothing: rows avoid that value.
+void Camera(TPrincipal& j, int x, int y, int z) {
+    j.TrackBarX->setValue(x);
+    j.TrackBarY->setValue(y);
+    j.TrackBarZ->setValue(z);
+    QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
+}
+
+// Everything the outside view must leave alone: the scene's numbers, the selection, the
+// inspector's texts and the edit boxes.
+QStringList Estado(const TPrincipal& j) {
+    QStringList r;
+    const TCena& c = j.Cena;
+    const auto numeros = [&r](const auto& valores) {
+        QStringList s;
+        for (double v : valores) s << QString::number(v, 'g', 17);
+        r << s.join(' ');
+    };
+    for (const TVetor* v : {&c.PosCamera, &c.PontoVisao, &c.VetorN, &c.VetorNUnitario,
+                            &c.VetorVUnitario, &c.VetorUUnitario})
+        numeros(v->Elem);
+    for (const TMatriz* m :
+         {&c.MatrizT, &c.MatrizR, &c.MatrizWcVcs, &c.MatrizPersp, &c.MatrizFinal})
+        for (const auto& linha : m->Elem) numeros(linha);
+    for (const TRede* rede : {&c.RedeControle, &c.RedeProjetada})
+        for (const auto& linha : rede->P)
+            for (const TPonto& p : linha) numeros(std::array<double, 3>{p.x, p.y, p.z});
+    for (const auto& linha : c.Malha)
+        for (const TPonto& p : linha) numeros(std::array<double, 3>{p.x, p.y, p.z});
+    r << QString("%1 %2 %3 %4 %5 %6 %7")
+             .arg(c.SelI)
+             .arg(c.SelJ)
+             .arg(c.Selecionado)
+             .arg(c.CorFrente)
+             .arg(c.CorFundo)
+             .arg(c.Distancia, 0, 'g', 17)
+             .arg(c.PerspectivaTotal);
+    for (const QLineEdit* e : j.Panel2->findChildren<QLineEdit*>()) r << e->text();
+    for (const QLabel* l : j.Panel2->findChildren<QLabel*>()) r << l->text();
+    const TInspetor& in = *j.Inspetor;
+    for (const TGradeTexto* g :
+         {in.MatrizTGrid, in.MatrizRGrid, in.MatrizGrid, in.PMatrizGrid, in.FMatrizGrid})
+        for (int l = 0; l < 4; ++l)
+            for (int k = 0; k < 4; ++k) r << g->Celula(k, l);
+    for (const QLineEdit* e : {j.PtControleX, j.PtControleY, j.PtControleZ}) r << e->text();
+    r << j.SelCoord->text();
+    for (const QLabel* l : j.StatusPanels) r << l->text();
+    return r;
+}
+
+void Envia(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton botao,
+           Qt::MouseButtons botoes) {
+    QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), botao, botoes, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Arrasta(QWidget* w, QPoint de, QPoint para) {
+    Envia(w, QEvent::MouseButtonPress, de, Qt::LeftButton, Qt::LeftButton);
+    Envia(w, QEvent::MouseMove, (de + para) / 2, Qt::NoButton, Qt::LeftButton);
+    Envia(w, QEvent::MouseMove, para, Qt::NoButton, Qt::LeftButton);
+    Envia(w, QEvent::MouseButtonRelease, para, Qt::LeftButton, Qt::NoButton);
+}
+
+void Roda(QWidget* w, int graus8) {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, graus8), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+// The outside picture as the render layer draws it for the window's scene and orbit.
+QImage Referencia(const TPrincipal& j, const TCameraMundo& camera) {
+    const TVisaoExterna* v = j.VistaExterna->Visao;
+    CanvasRaster tela(v->width(), v->height());
+    DesenhaVistaExterna(tela, {v->width(), v->height()}, v->Orbita(), j.Cena, camera,
+                        j.TamanhoVisao());
+    return tela.Imagem().copy();
+}
+
+QImage Externa(const TPrincipal& j) {
+    const QImage* i = j.VistaExterna->Visao->Imagem();
+    return i ? i->copy() : QImage();
+}
+
+// The pixel of a world point divided by w, for a camera looking at the origin, worked out
+// here from the closed form of the pipeline: u horizontal, v = n × u, d = |C|.
+TPixel PixelDividido(double cx, double cy, double cz, const TPonto& p) {
+    const long double d =
+        std::sqrt((long double)cx * cx + (long double)cy * cy + (long double)cz * cz);
+    const long double n[3] = {cx / d, cy / d, cz / d};
+    const long double h = std::sqrt((long double)cx * cx + (long double)cz * cz);
+    const long double u[3] = {cz / h, 0, -cx / h};
+    const long double v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2],
+                              n[0] * u[1] - n[1] * u[0]};
+    const long double q[3] = {p.x - cx, p.y - cy, p.z - cz};
+    const auto ponto = [&q](const long double* a) {
+        return a[0] * q[0] + a[1] * q[1] + a[2] * q[2];
+    };
+    const long double s = d / -ponto(n);
+    const long double x = ponto(u) * s, y = ponto(v) * s;
+    for (long double c : {x, y})
+        if (std::fabs(c - std::floor(c) - 0.5L) < 1e-6L) qWarning("too close to a tie");
+    return {354 + std::llround(x), 200 - std::llround(y)};
+}
+
+}  // namespace
+
+class TesteVistaExterna : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        janela = JanelaMostrada();
+        doca = janela->findChild<QDockWidget*>("VistaExterna");
+        QVERIFY(doca);
+    }
+    void cleanup() {
+        janela.reset();
+        erros.caixas.clear();
+    }
+
+    void controlesIniciais() {
+        QAction* vista = janela->findChild<QAction*>("VistaExterna1");
+        QAction* persp = janela->findChild<QAction*>("PerspectivaTotal1");
+        QVERIFY(vista && persp);
+        QCOMPARE(vista->text(), "Vista externa");
+        QCOMPARE(persp->text(), "Perspectiva em todos os pontos");
+        for (QAction* a : {vista, persp}) {
+            QVERIFY(a->isCheckable());
+            QVERIFY(!a->isChecked());
+        }
+        const QList<QAction*> exibir = janela->menuBar()->actions()[1]->menu()->actions();
+        QCOMPARE(exibir.value(0), janela->Camera1);
+        QVERIFY(exibir.contains(vista));
+        QVERIFY(exibir.contains(persp));
+        QCOMPARE(doca->windowTitle(), "Vista externa");
+        QVERIFY(doca->isHidden());
+        QVERIFY(doca->isFloating());
+        QVERIFY(doca->features() & QDockWidget::DockWidgetFloatable);
+        QVERIFY(doca->findChild<QWidget*>("VisaoExterna") == janela->VistaExterna->Visao);
+        QVERIFY(!janela->Cena.PerspectivaTotal);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // On, orbited, zoomed, reset and off again: the main view, the inspector, the scene and
+    // the selection are as they were.
+    void alternarNaoMudaNada() {
+        janela->Camera1->trigger();
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 2, 3)));
+        QVERIFY(janela->Cena.Selecionado);
+        const QImage antes = Imagem(*janela);
+        const QStringList estado = Estado(*janela);
+        const QSize tamanho = janela->Visao->size();
+
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        QVERIFY(doca->isVisible());
+        QVERIFY(janela->VistaExterna1->isChecked());
+        TVisaoExterna* v = janela->VistaExterna->Visao;
+        Arrasta(v, {100, 100}, {160, 70});
+        Roda(v, 240);
+        QTest::mouseDClick(v, Qt::LeftButton, {}, {50, 50});
+        QCOMPARE(Imagem(*janela), antes);
+        QCOMPARE(janela->Visao->size(), tamanho);
+
+        janela->VistaExterna1->trigger();
+        QApplication::processEvents();
+        QVERIFY(doca->isHidden());
+        QVERIFY(!janela->VistaExterna1->isChecked());
+        QCOMPARE(Imagem(*janela), antes);
+        QCOMPARE(Estado(*janela), estado);
+        QCOMPARE(janela->Visao->size(), tamanho);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // Dragging turns, the wheel moves nearer, a double-click puts the orbit back: the outside
+    // picture follows every step and the main one none.
+    void orbita() {
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        TVisaoExterna* v = janela->VistaExterna->Visao;
+        const QImage principal = Imagem(*janela);
+        const QImage inicial = Externa(*janela);
+        QCOMPARE(inicial.size(), v->size());
+        QCOMPARE(inicial,
+                 Referencia(*janela, CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao)));
+
+        Arrasta(v, {100, 100}, {140, 80});
+        QCOMPARE(v->Orbita().Azimute, TOrbita{}.Azimute - 20);
+        QCOMPARE(v->Orbita().Elevacao, TOrbita{}.Elevacao - 10);
+        const QImage girada = Externa(*janela);
+        QVERIFY(girada != inicial);
+        Arrasta(v, {100, 100}, {100, 1000});
+        QCOMPARE(v->Orbita().Elevacao, ElevacaoMaxima);
+
+        Roda(v, 120);
+        QCOMPARE(v->Orbita().Distancia, TOrbita{}.Distancia * 0.9);
+        QVERIFY(Externa(*janela) != girada);
+
+        QTest::mouseDClick(v, Qt::LeftButton, {}, {30, 30});
+        QCOMPARE(v->Orbita().Azimute, TOrbita{}.Azimute);
+        QCOMPARE(v->Orbita().Distancia, TOrbita{}.Distancia);
+        QCOMPARE(Externa(*janela), inicial);
+        QCOMPARE(Imagem(*janela), principal);
+    }
+
+    // It redraws with the main picture: "Camera", a selection, "Setar".
+    void segueAVistaPrincipal() {
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        const QImage inicial = Externa(*janela);
+        janela->TrackBarX->setValue(300);  // not applied yet: the outside view keeps its camera
+        janela->VistaExterna->Atualiza();
+        QCOMPARE(Externa(*janela), inicial);
+
+        Camera(*janela, 1000, 500, 2000);
+        QVERIFY(Externa(*janela) != inicial);
+        const TCameraMundo camera = CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao);
+        QCOMPARE(Externa(*janela), Referencia(*janela, camera));
+
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 1, 1)));
+        QVERIFY(janela->Cena.Selecionado);
+        QCOMPARE(Externa(*janela), Referencia(*janela, camera));
+
+        janela->PtControleY->setText("300");
+        QTest::mouseClick(janela->SpBtSel, Qt::LeftButton);
+        QCOMPARE(janela->Cena.RedeControle(1, 1).y, 300.0);
+        QCOMPARE(Externa(*janela), Referencia(*janela, camera));
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // A live redraw from a moved bar is a new main picture too; a failing live position keeps
+    // the last good camera, as the main view keeps its last good picture.
+    void segueOModoAoVivo() {
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        janela->AtualizarAoMover1->trigger();
+        janela->TrackBarZ->setValue(400);
+        QApplication::processEvents();
+        QCOMPARE(janela->Inspetor->CamZ->text(), "400");
+        const TCameraMundo camera = CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao);
+        QCOMPARE(camera.Posicao.z, 400.0);
+        const QImage viva = Externa(*janela);
+        QCOMPARE(viva, Referencia(*janela, camera));
+        janela->TrackBarX->setValue(0);
+        janela->TrackBarZ->setValue(0);
+        QApplication::processEvents();
+        QVERIFY(!janela->StatusPanels[3]->text().isEmpty());
+        QCOMPARE(Externa(*janela), viva);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // A camera on the view point: the main view keeps its picture and shows the error once;
+    // the outside view still draws the world and the camera's mark on the origin.
+    void cameraQueFalha() {
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        const QImage principal = Imagem(*janela);
+        Camera(*janela, 0, 0, 0);
+        QCOMPARE(erros.caixas.size(), 1);
+        QCOMPARE(Imagem(*janela), principal);
+        TVetor zero;
+        zero.Dimensao = 4;
+        zero.Elem = {0, 0, 0, 1};
+        const TCameraMundo camera = CameraMundo(zero, zero);
+        QVERIFY(!camera.Eixos);
+        const QImage externa = Externa(*janela);
+        QCOMPARE(externa, Referencia(*janela, camera));
+        const TVisaoExterna* v = janela->VistaExterna->Visao;
+        const TTamanho t{v->width(), v->height()};
+        const TPixel o = PixelDoPonto({0, 0, 0}, MatrizOrbita(v->Orbita(), t), t);
+        QCOMPARE(externa.pixelColor(int(o.x), int(o.y)), QColor(64, 64, 64));
+        // the world is still there: the mesh in its blue, the markers in red
+        for (const QColor cor : {QColor(0, 0, 255), QColor(255, 0, 0)}) {
+            int vistos = 0;
+            for (int y = 0; y < externa.height(); ++y)
+                for (int x = 0; x < externa.width(); ++x) vistos += externa.pixelColor(x, y) == cor;
+            QVERIFY2(vistos > 3, qPrintable(cor.name()));
+        }
+        QCOMPARE(erros.caixas.size(), 1);
+    }
+
+    void redimensiona() {
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        doca->resize(600, 450);
+        QApplication::processEvents();
+        TVisaoExterna* v = janela->VistaExterna->Visao;
+        QCOMPARE(Externa(*janela).size(), v->size());
+        QVERIFY(v->width() > 500);
+        QCOMPARE(Externa(*janela),
+                 Referencia(*janela, CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao)));
+    }
+
+    // Docked at a side it takes room from the window, never from the main view's size: the
+    // "Camera" picture stays the same.
+    void acopladaNaoMudaAVista() {
+        QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
+        const QImage camera = Imagem(*janela);
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        for (const Qt::DockWidgetArea lado : {Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea}) {
+            janela->addDockWidget(lado, doca);
+            doca->setFloating(false);
+            doca->show();
+            QApplication::processEvents();
+            QVERIFY(!doca->isFloating());
+            QCOMPARE(janela->Visao->size(), QSize(708, 400));
+            QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
+            QCOMPARE(Imagem(*janela), camera);
+            QCOMPARE(Externa(*janela).size(), janela->VistaExterna->Visao->size());
+        }
+        QVERIFY(!(doca->allowedAreas() & Qt::BottomDockWidgetArea));
+        QVERIFY(!(doca->allowedAreas() & Qt::TopDockWidgetArea));
+    }
+
+    // Closing the floating window by its own button unchecks the menu item.
+    void fecharDesmarcaOItem() {
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        doca->close();
+        QApplication::processEvents();
+        QVERIFY(!janela->VistaExterna1->isChecked());
+    }
+
+  private:
+    TGravadorErros erros;
+    std::unique_ptr<TPrincipal> janela;
+    QDockWidget* doca = nullptr;
+};
+
+class TestePerspectivaTotal : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { janela = JanelaMostrada(); }
+    void cleanup() {
+        janela.reset();
+        erros.caixas.clear();
+    }
+
+    // Either way the switch draws exactly what "Camera" draws in that mode.
+    void alternarDaOQueCameraDa() {
+        const QImage inicio = Imagem(*janela);
+        janela->TrackBarX->setValue(900);  // the switch redraws as "Camera" does: this applies
+        janela->PerspectivaTotal1->trigger();
+        QVERIFY(janela->PerspectivaTotal1->isChecked());
+        QVERIFY(janela->Cena.PerspectivaTotal);
+        QCOMPARE(janela->Inspetor->CamX->text(), "900");
+        const QImage com = Imagem(*janela);
+        const QStringList estadoCom = Estado(*janela);
+        QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Imagem(*janela), com);
+        QCOMPARE(Estado(*janela), estadoCom);
+
+        janela->PerspectivaTotal1->trigger();
+        QVERIFY(!janela->PerspectivaTotal1->isChecked());
+        QVERIFY(!janela->Cena.PerspectivaTotal);
+        const QImage sem = Imagem(*janela);
+        QVERIFY(sem != com);
+        QVERIFY(sem != inicio);
+        QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(Imagem(*janela), sem);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // Off again after on, the picture and the markers' places are the specified ones.
+    void desligadoComoSempre() {
+        QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
+        const QImage camera = Imagem(*janela);
+        const QStringList estado = Estado(*janela);
+        janela->PerspectivaTotal1->trigger();
+        janela->PerspectivaTotal1->trigger();
+        QCOMPARE(Imagem(*janela), camera);
+        QCOMPARE(Estado(*janela), estado);
+    }
+
+    void marcadorDividido_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("j");
+        QTest::newRow("padrao") << 1500 << 1500 << 1500 << 1 << 1;
+        QTest::newRow("oblíqua") << 1100 << 500 << 2000 << 4 << 4;
+        QTest::newRow("no plano do piso") << 1500 << 0 << 0 << 1 << 4;
+        QTest::newRow("perto") << 300 << 800 << 100 << 4 << 1;
+        QTest::newRow("por baixo") << -900 << -400 << 600 << 2 << 1;
+        QTest::newRow("perto, de lado") << 0 << 250 << 400 << 3 << 3;
+    }
+    // The marker drawn with division lands on the pixel computed here, and a press there
+    // selects it.
+    void marcadorDividido() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, z);
+        QFETCH(int, i);
+        QFETCH(int, j);
+        janela->PerspectivaTotal1->trigger();
+        Camera(*janela, x, y, z);
+        QVERIFY(erros.caixas.isEmpty());
+        const TPixel esperado = PixelDividido(x, y, z, janela->Cena.RedeControle(i, j));
+        const TPixel marcador = PixelMarcador(*janela, i, j);
+        QCOMPARE(marcador.x, esperado.x);
+        QCOMPARE(marcador.y, esperado.y);
+        int vermelhos = 0;
+        for (int dy = -2; dy < 2; ++dy)
+            for (int dx = -2; dx < 2; ++dx)
+                vermelhos += CorEm(*janela, {esperado.x + dx, esperado.y + dy}) == Vermelha;
+        QVERIFY(vermelhos > 0);
+        // not where the marker goes without division
+        const TPixel paralelo =
+            PixelMundo(*janela, janela->Cena.RedeControle(i, j).x,
+                       janela->Cena.RedeControle(i, j).y, janela->Cena.RedeControle(i, j).z);
+        QVERIFY(paralelo.x != esperado.x || paralelo.y != esperado.y);
+
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(esperado));
+        QVERIFY(janela->Cena.Selecionado);
+        QCOMPARE(janela->Cena.SelI, i);
+        QCOMPARE(janela->Cena.SelJ, j);
+        QCOMPARE(CorEm(*janela, {esperado.x - 1, esperado.y - 1}), Preta);
+    }
+
+    // A camera among the control points: those behind it get no marker and no press finds
+    // them; the others are picked as usual, without any error.
+    void atrasDaCamera() {
+        janela->PerspectivaTotal1->trigger();
+        Camera(*janela, 0, 0, 100);
+        QVERIFY(erros.caixas.isEmpty());
+        for (int i = 1; i <= 4; ++i)
+            for (int j = 1; j <= 4; ++j) {
+                const bool atras = janela->Cena.RedeControle(i, j).z >= 100;
+                QCOMPARE(TemLugar(janela->Cena.RedeProjetada(i, j)), !atras);
+                if (atras) continue;
+                const TPixel s = PixelDividido(0, 0, 100, janela->Cena.RedeControle(i, j));
+                if (s.x < 0 || s.y < 0 || s.x >= 708 || s.y >= 400) continue;
+                QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(s));
+                QCOMPARE(janela->Cena.SelI * 10 + janela->Cena.SelJ, i * 10 + j);
+            }
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, {354, 200});
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // The outside view follows the mode: its markers are divided too.
+    void vistaExternaSegueOModo() {
+        janela->VistaExterna1->trigger();
+        auto* doca = janela->findChild<QDockWidget*>("VistaExterna");
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        const QImage sem = Externa(*janela);
+        janela->PerspectivaTotal1->trigger();
+        const QImage com = Externa(*janela);
+        QVERIFY(com != sem);
+        QCOMPARE(com,
+                 Referencia(*janela, CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao)));
+    }
+
+  private:
+    TGravadorErros erros;
+    std::unique_ptr<TPrincipal> janela;
+};
+
+// The pictures the program drew before these additions existed, kept as PNG files: with every
+// addition off the start-up and "Camera" pictures are the same, pixel for pixel.
+class TesteComoAntes : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { janela = JanelaMostrada(); }
+    void cleanup() { janela.reset(); }
+
+    void inicioPixelAPixel() { Compara("inicio.png"); }
+
+    void cameraPixelAPixel() {
+        Camera(*janela, 1100, 500, 2000);
+        Compara("camera.png");
+    }
+
+  private:
+    void Compara(const char* arquivo) {
+        const QImage guardada(QStringLiteral(MAVO_DADOS_TESTE "/") + QLatin1String(arquivo));
+        QVERIFY2(!guardada.isNull(), arquivo);
+        const QImage agora = Imagem(*janela);
+        QCOMPARE(agora.size(), guardada.size());
+        QCOMPARE(agora.convertToFormat(QImage::Format_RGB32),
+                 guardada.convertToFormat(QImage::Format_RGB32));
+    }
+
+    std::unique_ptr<TPrincipal> janela;
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int falhas = 0;
+    TesteVistaExterna vista;
+    falhas += QTest::qExec(&vista, argc, argv);
+    TestePerspectivaTotal perspectiva;
+    falhas += QTest::qExec(&perspectiva, argc, argv);
+    TesteComoAntes comoAntes;
+    falhas += QTest::qExec(&comoAntes, argc, argv);
+    return falhas;
+}
+
+#include "vista_externa_gui_test.moc"

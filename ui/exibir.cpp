@@ -1,0 +1,29 @@
+// The additions of the "Exibir" menu: the outside view and true perspective for single points.
+#include <QAction>
+#include <QMenu>
+
+#include "ui/principal.h"
+#include "ui/vista_externa.h"
+
+void TPrincipal::MontaExibirAdicoes(QMenu* exibir) {
+    VistaExterna = new TVistaExterna(this, Cena, [this] { return TamanhoVisao(); });
+    // hidden before it floats: a floating dock shows itself unless told otherwise
+    VistaExterna->hide();
+    addDockWidget(Qt::RightDockWidgetArea, VistaExterna);
+    VistaExterna->setFloating(true);
+    // Qt's own show/hide action, which also follows the dock's close button
+    VistaExterna1 = VistaExterna->toggleViewAction();
+    VistaExterna1->setObjectName(QStringLiteral("VistaExterna1"));
+    exibir->addAction(VistaExterna1);
+
+    PerspectivaTotal1 = exibir->addAction(QStringLiteral("Perspectiva em todos os pontos"));
+    PerspectivaTotal1->setObjectName(QStringLiteral("PerspectivaTotal1"));
+    PerspectivaTotal1->setCheckable(true);
+    connect(PerspectivaTotal1, &QAction::triggered, this, [this] { PerspectivaTotal1Click(); });
+}
+
+void TPrincipal::PerspectivaTotal1Click() {
+    Cena.PerspectivaTotal = PerspectivaTotal1->isChecked();
+    // the picture changes everywhere at once: redraw as the "Camera" command does
+    SpeedButton1Click();
+}
