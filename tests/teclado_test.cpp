@@ -325,6 +325,11 @@ class TesteTeclado : public QObject {
         Tecla(Qt::Key_A);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(j.AtualizarAoMover1->isChecked());
+        Tecla(Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), exibir);
+        Tecla(Qt::Key_V);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(j.VistaExterna1->isChecked());
 
         // "Sair" without ending the test run
         QObject::disconnect(j.Sair1, &QAction::triggered, &j, nullptr);

@@ -218,7 +218,9 @@ void TPrincipal::MontaTeclado() {
                              {Sair1, 'r'},
                              {menuBar()->findChild<QMenu*>("Exibir1")->menuAction(), 'E'},
                              {Camera1, 'P'},
-                             {AtualizarAoMover1, 'A'}});
+                             {AtualizarAoMover1, 'A'},
+                             {VistaExterna1, 'V'},
+                             {PerspectivaTotal1, 'T'}});
 
     // Tab leaves a grid; the arrows move within it.
     for (TGradeTexto* grade : findChildren<TGradeTexto*>()) {
