@@ -1,13 +1,11 @@
 #include "render/canvas_raster.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
 
+#include "render/fonte_qt.h"
 #include "render/inteiro.h"
 
 namespace {
@@ -26,18 +24,6 @@ QColor CorQColor(TCor cor) {
 
 Largo Abs(Largo v) {
     return v < 0 ? -v : v;
-}
-
-QFont FonteQt(const TFonte& fonte) {
-    QString nome = QString::fromStdString(fonte.Nome);
-    // The system's sans face where the named one is missing.
-    if (!QFontDatabase::hasFamily(nome))
-        nome = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QFont f(nome);
-    f.setStyleHint(QFont::SansSerif);
-    if (fonte.Altura > 0) f.setPixelSize(fonte.Altura);
-    f.setBold(fonte.Negrito);
-    return f;
 }
 
 }  // namespace
@@ -159,16 +145,13 @@ void CanvasRaster::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
         }
 }
 
-// The box is the text's cell, widened where a glyph's ink overhangs it, so the letters
-// always stand on the brush colour.
 void CanvasRaster::TextOut(std::int64_t x, std::int64_t y, const std::string& texto) {
     if (!qGuiApp) throw std::logic_error("CanvasRaster::TextOut needs a QGuiApplication");
     const QString qtexto = QString::fromStdString(texto);
     const QFont fonte = FonteQt(fonte_);
-    const QFontMetrics medidas(fonte, &imagem_);
-    const int largura = medidas.horizontalAdvance(qtexto);
-    const QRect caixa = QRect(0, 0, largura, medidas.height())
-                            .united(medidas.boundingRect(qtexto).translated(0, medidas.ascent()));
+    const TMedidaTexto medida = MedeTexto(fonte, qtexto, &imagem_);
+    const int largura = medida.Largura;
+    const QRect caixa = medida.Caixa;
     const bool visivel = Largo{x} + caixa.left() < imagem_.width() &&
                          Largo{y} + caixa.top() < imagem_.height() &&
                          Largo{x} + caixa.right() >= 0 && Largo{y} + caixa.bottom() >= 0;
@@ -179,7 +162,7 @@ void CanvasRaster::TextOut(std::int64_t x, std::int64_t y, const std::string& te
         pintor.fillRect(caixa.translated(xi, yi), CorQColor(pincel_));
         pintor.setFont(fonte);
         pintor.setPen(CorQColor(fonte_.Cor));
-        pintor.drawText(xi, yi + medidas.ascent(), qtexto);
+        pintor.drawText(xi, yi + medida.Ascendente, qtexto);
     }
     posicao_ = {SomaSatura(x, largura), y};
 }

@@ -140,7 +140,7 @@ class TesteLayout : public QObject {
         const QList<QAction*> menus = janela->menuBar()->actions();
         QCOMPARE(menus.size(), 2);
         QCOMPARE(menus[0]->text(), "Arquivo");
-        QCOMPARE(menus[0]->menu()->actions().value(0), janela->Sair1);
+        QCOMPARE(menus[0]->menu()->actions().constLast(), janela->Sair1);
         QCOMPARE(janela->Sair1->text(), "Sair");
         QCOMPARE(menus[1]->text(), "Exibir");
         QCOMPARE(menus[1]->menu()->actions().value(0), janela->Camera1);

@@ -27,3 +27,12 @@ mavo_teste_gui(teste_camera_ao_vivo camera_ao_vivo_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_teclado teclado_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_acessibilidade acessibilidade_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_guarda guarda_test.cpp janela_teste.cpp)
+mavo_teste(teste_arquivo_cena LABEL unit LIBS mavo_arquivo SOURCES arquivo_cena_test.cpp)
+target_compile_definitions(teste_arquivo_cena PRIVATE FONTES="${PROJECT_SOURCE_DIR}")
+
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+mavo_teste_gui(teste_arquivo_janela arquivo_janela_test.cpp janela_teste.cpp)
+target_link_libraries(teste_arquivo_janela PRIVATE Qt6::Svg)
+# the command line is tested by running the program itself
+add_dependencies(teste_arquivo_janela mavo3d)
+target_compile_definitions(teste_arquivo_janela PRIVATE MAVO3D="$<TARGET_FILE:mavo3d>")

@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "render/canvas_gravado.h"
+#include "render/desenho_cena.h"
 #include "ui/guarda.h"
+#include "ui/inspetor.h"
 #include "ui/principal.h"
 
 void TPrincipal::TrackBarChange(QSlider* barra, int eixo, const char* prefixo) {
@@ -30,24 +33,9 @@ void TPrincipal::SpeedButton1Click() {
 }
 
 void TPrincipal::RedesenhaCamera() {
-    Cena.PontoVisao[1] = 0;
-    Cena.PontoVisao[2] = 0;
-    Cena.PontoVisao[3] = 0;
-    CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
-    LimpaVisao();
-    Eixos();
-    // painter's order: the floor lies under the surface only when seen from above
-    if (Cena.PosCamera[2] > 0) {
-        DesenharSuperficie();
-        SuperBezier();
-        ProjetaControle();
-        DesenhaControle();
-    } else {
-        SuperBezier();
-        ProjetaControle();
-        DesenhaControle();
-        DesenharSuperficie();
-    }
+    // the window's own pipeline step: inspector, point sheet and outside view follow it
+    DesenhaCamera(Cena, *desenho_, TamanhoVisao(),
+                  [this](TVetor camera, TVetor ponto) { CalculaPerspectiva(camera, ponto); });
 }
 
 void TPrincipal::Camera1Click() {
@@ -60,7 +48,7 @@ void TPrincipal::Camera1Click() {
 
 void TPrincipal::Sair1Click() {
     Protege([this] {
-        close();
-        QApplication::quit();
+        // closing may ask to save a scene file first, and be cancelled there
+        if (close()) QApplication::quit();
     });
 }

@@ -112,6 +112,7 @@ void TPrincipal::MontaLayout() {
 void TPrincipal::MontaMenu() {
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("Arquivo"));
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
+    MontaArquivo(arquivo);
     Sair1 = arquivo->addAction(QStringLiteral("Sair"));
     Sair1->setObjectName(QStringLiteral("Sair1"));
     QMenu* exibir = menuBar()->addMenu(QStringLiteral("Exibir"));

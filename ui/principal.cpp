@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "render/canvas_gravado.h"
 #include "render/canvas_raster.h"
 #include "render/eixos.h"
 #include "render/grade.h"
@@ -24,6 +25,7 @@
 TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     MontaLayout();
     Liga();
+    LigaArquivo();
     MontaTeclado();
     FormCreate();
     TrackBarY->setFocus();
@@ -77,7 +79,8 @@ void TPrincipal::FormCreate() {
     Executa([this] {
         MontaPaleta(Cena.Paleta);
         tela_ = std::make_unique<CanvasRaster>(Visao->width(), Visao->height());
-        tela_->DefineCorPincel(RGB(255, 255, 255));
+        desenho_ = std::make_unique<CanvasGravado>(*tela_, Visao->width(), Visao->height());
+        desenho_->DefineCorPincel(RGB(255, 255, 255));
         tela_->DefineRepintura([this] { Visao->repaint(); });
         Visao->DefineImagem(&tela_->Imagem());
         IniciaCena(Cena);
@@ -114,21 +117,21 @@ void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
 }
 
 void TPrincipal::Eixos() {
-    ::Eixos(*tela_, TamanhoVisao(), Cena.MatrizFinal, FonteEixos());
+    ::Eixos(*desenho_, TamanhoVisao(), Cena.MatrizFinal, FonteEixos());
 }
 void TPrincipal::DesenharSuperficie() {
-    ::DesenharSuperficie(Cena, *tela_, TamanhoVisao());
+    ::DesenharSuperficie(Cena, *desenho_, TamanhoVisao());
 }
 void TPrincipal::SuperBezier() {
-    ::SuperBezier(Cena, *tela_, TamanhoVisao());
+    ::SuperBezier(Cena, *desenho_, TamanhoVisao());
 }
 void TPrincipal::ProjetaControle() {
     ::ProjetaControle(Cena, Cena.RedeControle);
 }
 void TPrincipal::LimpaVisao() {
-    ::LimpaVisao(*tela_, TamanhoVisao());
+    ::LimpaVisao(*desenho_, TamanhoVisao());
 }
 
 void TPrincipal::DesenhaControle() {
-    ::DesenhaControle(*tela_, TamanhoVisao(), Cena, Cena.RedeProjetada);
+    ::DesenhaControle(*desenho_, TamanhoVisao(), Cena, Cena.RedeProjetada);
 }

@@ -8,13 +8,15 @@
 
 #include "geometry/cena.h"
 #include "render/canvas.h"
+#include "ui/arquivo_cena.h"
 
+class CanvasGravado;
 class CanvasRaster;
 class QAction;
+class QMenu;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QSlider;
 class QStatusBar;
 class QToolButton;
@@ -73,6 +75,17 @@ class TPrincipal : public QMainWindow {
     void DesenhaControle();
     void LimpaVisao();
 
+    // Scene files and picture export: the menu slots ask for a path, these take it
+    void AbrirCena1Click();
+    void SalvarCena1Click();
+    void SalvarCenaComo1Click();
+    void ExportarImagem1Click();
+    bool AbreCena(const QString& caminho);
+    bool SalvaCena(const QString& caminho);
+    bool ExportaImagem(const QString& caminho);
+    TDadosCena DadosAtuais() const;
+    const QString& ArquivoCena() const { return arquivoCena_; }
+
     TTamanho TamanhoVisao() const;
     const CanvasRaster& Tela() const { return *tela_; }
 
@@ -93,6 +106,8 @@ class TPrincipal : public QMainWindow {
     TForma *CorAux = nullptr, *Preto = nullptr, *FundoShp = nullptr, *FrenteShp = nullptr;
     QToolButton *FundoBt = nullptr, *FrenteBt = nullptr;
     QAction *Sair1 = nullptr, *Camera1 = nullptr;
+    QAction *AbrirCena1 = nullptr, *SalvarCena1 = nullptr, *SalvarCenaComo1 = nullptr;
+    QAction* ExportarImagem1 = nullptr;
     QAction *VistaExterna1 = nullptr, *PerspectivaTotal1 = nullptr;
     TVistaExterna* VistaExterna = nullptr;
     QAction* AtualizarAoMover1 = nullptr;
@@ -102,6 +117,7 @@ class TPrincipal : public QMainWindow {
   protected:
     void showEvent(QShowEvent* evento) override;
     bool focusNextPrevChild(bool proximo) override;
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     void MontaLayout();
@@ -119,6 +135,11 @@ class TPrincipal : public QMainWindow {
     void Seleciona(int i, int j);
     void MontaTeclado();
     void PreVisualiza(TCaixaPintura* caixa, int x, int y);
+    void MontaArquivo(QMenu* arquivo);
+    void LigaArquivo();
+    void AtualizaTitulo();
+    void MarcaAlteracoes();
+    bool PodeDescartar();
     // The "Camera" command's steps; throws where a step fails
     void RedesenhaCamera();
     void MontaAoVivo(QMenu* exibir);
@@ -126,6 +147,9 @@ class TPrincipal : public QMainWindow {
     void CameraAoVivo();
 
     std::unique_ptr<CanvasRaster> tela_;
+    std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG
+    QString arquivoCena_;                     // the file in play, if any
+    TDadosCena salvos_;                       // what it holds
     bool ativado_ = false;
     bool aoVivoPendente_ = false;
     int redesenhosAoVivo_ = 0;

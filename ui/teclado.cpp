@@ -215,6 +215,10 @@ void TPrincipal::MontaTeclado() {
     }
 
     MontaAceleradores(this, {{menuBar()->findChild<QMenu*>("Arquivo1")->menuAction(), 'A'},
+                             {AbrirCena1, 'A'},
+                             {SalvarCena1, 'S'},
+                             {SalvarCenaComo1, 'o'},
+                             {ExportarImagem1, 'E'},
                              {Sair1, 'r'},
                              {menuBar()->findChild<QMenu*>("Exibir1")->menuAction(), 'E'},
                              {Camera1, 'P'},

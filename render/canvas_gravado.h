@@ -1,0 +1,52 @@
+#pragma once
+// A canvas that passes every call on to the canvas it wraps and keeps the calls that made
+// the current picture, so the same picture can be drawn again elsewhere (as SVG). Calls
+// before a rectangle whose inside covers the whole image are dropped: nothing of them shows.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "render/canvas.h"
+
+class CanvasGravado : public Canvas {
+  public:
+    // destino starts as a fresh canvas would: white, pen black, brush white, no font.
+    CanvasGravado(Canvas& destino, int largura, int altura);
+
+    TCor CorCaneta() const override { return destino_.CorCaneta(); }
+    void DefineCorCaneta(TCor cor) override;
+    void DefineCorPincel(TCor cor) override;
+    void DefineFonte(const TFonte& fonte) override;
+    void MoveTo(std::int64_t x, std::int64_t y) override;
+    void LineTo(std::int64_t x, std::int64_t y) override;
+    void Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
+    void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
+    void TextOut(std::int64_t x, std::int64_t y, const std::string& texto) override;
+    void Repaint() override { destino_.Repaint(); }
+
+    // Draws the kept calls on a fresh canvas of the same size: the same picture results.
+    void Reproduz(Canvas& outro) const;
+    std::size_t Chamadas() const { return chamadas_.size(); }
+
+  private:
+    enum class Tipo { Caneta, Pincel, Fonte, MoveTo, LineTo, Rectangle, Ellipse, TextOut };
+    struct Chamada {
+        Tipo tipo;
+        std::int64_t a = 0, b = 0, c = 0, d = 0;
+        TCor cor = 0;
+        std::string texto;
+        TFonte fonte;
+    };
+    void Grava(Chamada c) { chamadas_.push_back(std::move(c)); }
+    // Starts the record again with the state the next calls rely on.
+    void Recomeca();
+
+    Canvas& destino_;
+    int largura_, altura_;
+    std::vector<Chamada> chamadas_;
+    // state that later calls rely on: colours, font, and how the position was last set
+    TCor caneta_ = 0, pincel_ = RGB(255, 255, 255);
+    TFonte fonte_;
+    std::vector<Chamada> posicao_;  // the MoveTo, or the font, brush and TextOut, that set it
+};

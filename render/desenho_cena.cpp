@@ -1,0 +1,34 @@
+#include "render/desenho_cena.h"
+
+#include "render/eixos.h"
+#include "render/grade.h"
+#include "render/marcadores.h"
+#include "render/piso.h"
+#include "render/tela.h"
+
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador) {
+    DesenhaCamera(cena, tela, visao, [&](TVetor camera, TVetor ponto) {
+        CalculaPerspectiva(cena, camera, ponto, observador);
+    });
+}
+
+void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, const TCalculaPipeline& calcula) {
+    cena.PontoVisao[1] = 0;
+    cena.PontoVisao[2] = 0;
+    cena.PontoVisao[3] = 0;
+    calcula(cena.PosCamera, cena.PontoVisao);
+    LimpaVisao(tela, visao);
+    Eixos(tela, visao, cena.MatrizFinal, FonteEixos());
+    // painter's order: the floor lies under the surface only when seen from above
+    if (cena.PosCamera[2] > 0) {
+        DesenharSuperficie(cena, tela, visao);
+        SuperBezier(cena, tela, visao);
+        ProjetaControle(cena, cena.RedeControle);
+        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
+    } else {
+        SuperBezier(cena, tela, visao);
+        ProjetaControle(cena, cena.RedeControle);
+        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
+        DesenharSuperficie(cena, tela, visao);
+    }
+}

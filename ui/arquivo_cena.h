@@ -1,0 +1,45 @@
+#pragma once
+// Scene files (.mavo3d): JSON with the camera, the control net and the two colours.
+//   { "formato": "mavo3d-cena", "versao": 1, "camera": [x, y, z],
+//     "rede": [4 rows of 4 points [x, y, z]], "corFrente": "#rrggbb", "corFundo": "#rrggbb" }
+// Reading checks everything before anything is used; fields it does not know are ignored.
+// Every failure throws EErro "<file name>: <what is wrong>".
+
+#include <QString>
+#include <array>
+#include <string>
+
+#include "geometry/cena.h"
+
+inline constexpr const char* FormatoCena = "mavo3d-cena";
+inline constexpr int VersaoCena = 1;
+inline constexpr long long LimiteCena = 1024 * 1024;             // bytes
+inline constexpr int CameraMinima = -1000, CameraMaxima = 2500;  // the track bars' range
+
+struct TDadosCena {
+    std::array<int, 3> Camera{1500, 1500, 1500};
+    TRede Rede;  // rede(i, j) is control point [i,j]
+    TCor CorFrente = RGB(0, 0, 255);
+    TCor CorFundo = RGB(192, 192, 192);
+};
+
+// Equal bit for bit: -0 differs from 0.
+bool operator==(const TDadosCena& a, const TDadosCena& b);
+
+// The start-up scene: camera (1500, 1500, 1500), the default net, blue on silver.
+TDadosCena CenaPadrao();
+
+// The text of a file; `nome` names the file in messages.
+TDadosCena InterpretaCena(const std::string& texto, const QString& nome);
+std::string TextoCena(const TDadosCena& dados);
+
+// Whole files: reading refuses folders, unreadable and oversized files; writing goes to a
+// temporary file that replaces the old one only once it is complete.
+TDadosCena LeCena(const QString& caminho);
+void GravaCena(const QString& caminho, const TDadosCena& dados);
+
+// Writes bytes atomically: on any failure the old file stays whole and nothing else is left.
+void GravaArquivo(const QString& caminho, const QByteArray& bytes);
+
+// "x,y,z": three integers in the track bars' range; throws EErro naming the text.
+std::array<int, 3> InterpretaCamera(const QString& texto);

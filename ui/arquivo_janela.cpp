@@ -1,0 +1,207 @@
+// The file commands of the window: open and save scenes, export the picture, the title
+// with its unsaved-changes mark, and the question before unsaved changes are lost. None of
+// it shows until a file is opened or saved: until then title and closing are as ever.
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "render/canvas_gravado.h"
+#include "render/canvas_raster.h"
+#include "render/canvas_svg.h"
+#include "ui/caixas.h"
+#include "ui/controles.h"
+#include "ui/dialogos.h"
+#include "ui/exporta_imagem.h"
+#include "ui/guarda.h"
+#include "ui/principal.h"
+#include "ui/titulo.h"
+
+namespace {
+
+QAction* Item(QMenu* menu, const char* nome, const QString& texto, const QKeySequence& atalho) {
+    QAction* a = menu->addAction(texto);
+    a->setObjectName(QLatin1String(nome));
+    a->setShortcut(atalho);
+    return a;
+}
+
+int Inteiro(double v) {
+    return static_cast<int>(
+        std::clamp(std::nearbyint(v), double{CameraMinima}, double{CameraMaxima}));
+}
+
+}  // namespace
+
+void TPrincipal::MontaArquivo(QMenu* arquivo) {
+    AbrirCena1 = Item(arquivo, "AbrirCena1", QString::fromUtf8("Abrir cena…"), QKeySequence::Open);
+    SalvarCena1 = Item(arquivo, "SalvarCena1", QStringLiteral("Salvar cena"), QKeySequence::Save);
+    SalvarCenaComo1 = Item(arquivo, "SalvarCenaComo1", QString::fromUtf8("Salvar cena como…"),
+                           QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    ExportarImagem1 = Item(arquivo, "ExportarImagem1", QString::fromUtf8("Exportar imagem…"),
+                           QKeySequence(QStringLiteral("Ctrl+E")));
+    arquivo->addSeparator();
+}
+
+void TPrincipal::LigaArquivo() {
+    connect(AbrirCena1, &QAction::triggered, this, [this] { AbrirCena1Click(); });
+    connect(SalvarCena1, &QAction::triggered, this, [this] { SalvarCena1Click(); });
+    connect(SalvarCenaComo1, &QAction::triggered, this, [this] { SalvarCenaComo1Click(); });
+    connect(ExportarImagem1, &QAction::triggered, this, [this] { ExportarImagem1Click(); });
+    // after the handlers bound before: the mark follows what they changed
+    for (QSlider* barra : {TrackBarX, TrackBarY, TrackBarZ})
+        connect(barra, &QSlider::valueChanged, this, [this] { MarcaAlteracoes(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { MarcaAlteracoes(); });
+    connect(SpBtSel, &QToolButton::clicked, this, [this] { MarcaAlteracoes(); });
+    for (TEventosMouse* e : {&PaintBox1->Eventos, &PaintBox2->Eventos, &Preto->Eventos}) {
+        e->MouseUp = [this, solta = e->MouseUp](Qt::MouseButton b, int x, int y) {
+            if (solta) solta(b, x, y);
+            MarcaAlteracoes();
+        };
+    }
+}
+
+TDadosCena TPrincipal::DadosAtuais() const {
+    TDadosCena d;
+    d.Camera = {Inteiro(Cena.PosCamera[1]), Inteiro(Cena.PosCamera[2]), Inteiro(Cena.PosCamera[3])};
+    d.Rede = Cena.RedeControle;
+    // the palette-relative flag is not part of the colour
+    d.CorFrente = Cena.CorFrente & 0xFFFFFF;
+    d.CorFundo = Cena.CorFundo & 0xFFFFFF;
+    return d;
+}
+
+void TPrincipal::AtualizaTitulo() {
+    if (arquivoCena_.isEmpty()) {
+        setWindowTitle(QString::fromUtf8(TituloAplicacao));
+        return;
+    }
+    QString nome = QFileInfo(arquivoCena_).fileName();
+    nome.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(nome + QStringLiteral("[*] - ") + QString::fromUtf8(TituloAplicacao));
+    MarcaAlteracoes();
+}
+
+void TPrincipal::MarcaAlteracoes() {
+    setWindowModified(!arquivoCena_.isEmpty() && !(DadosAtuais() == salvos_));
+}
+
+bool TPrincipal::PodeDescartar() {
+    MarcaAlteracoes();
+    if (!isWindowModified()) return true;
+    switch (PerguntaSalvar(QFileInfo(arquivoCena_).fileName())) {
+        case TResposta::Salvar:
+            return SalvaCena(arquivoCena_);
+        case TResposta::Descartar:
+            return true;
+        case TResposta::Cancelar:
+            break;
+    }
+    return false;
+}
+
+void TPrincipal::closeEvent(QCloseEvent* evento) {
+    if (PodeDescartar())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+bool TPrincipal::AbreCena(const QString& caminho) {
+    bool aberta = false;
+    Executa([&] {
+        // everything is checked before anything changes
+        const TDadosCena dados = LeCena(caminho);
+        TrackBarX->setValue(dados.Camera[0]);
+        TrackBarY->setValue(dados.Camera[1]);
+        TrackBarZ->setValue(dados.Camera[2]);
+        // a bar already there raises no change: the camera follows the bars all the same
+        TrackBarXChange();
+        TrackBarYChange();
+        TrackBarZChange();
+        Cena.RedeControle = dados.Rede;
+        FrenteShp->DefinePreenchimento(dados.CorFrente);
+        FundoShp->DefinePreenchimento(dados.CorFundo);
+        Cena.CorFrente = dados.CorFrente;
+        Cena.CorFundo = dados.CorFundo;
+        FrenteShp->update();
+        FundoShp->update();
+        Cena.Selecionado = false;
+        Cena.SelI = 0;
+        Cena.SelJ = 0;
+        for (QLineEdit* e : {PtControleX, PtControleY, PtControleZ}) e->clear();
+        SelCoord->setText(QStringLiteral("[i,j]"));
+        AutoDimensiona(SelCoord);
+        arquivoCena_ = QFileInfo(caminho).absoluteFilePath();
+        salvos_ = dados;
+        aberta = true;
+    });
+    if (!aberta) return false;
+    SpeedButton1Click();
+    AtualizaTitulo();
+    return true;
+}
+
+bool TPrincipal::SalvaCena(const QString& caminho) {
+    bool salva = false;
+    Executa([&] {
+        const TDadosCena dados = DadosAtuais();
+        GravaCena(caminho, dados);
+        arquivoCena_ = QFileInfo(caminho).absoluteFilePath();
+        salvos_ = dados;
+        salva = true;
+    });
+    AtualizaTitulo();
+    return salva;
+}
+
+bool TPrincipal::ExportaImagem(const QString& caminho) {
+    bool feita = false;
+    Executa([&] {
+        if (FormatoImagem(caminho) == TFormatoImagem::Png) {
+            GravaPng(caminho, tela_->Imagem());
+        } else {
+            CanvasSvg svg(tela_->Imagem().width(), tela_->Imagem().height());
+            desenho_->Reproduz(svg);
+            GravaArquivo(caminho, svg.Documento());
+        }
+        feita = true;
+    });
+    return feita;
+}
+
+void TPrincipal::AbrirCena1Click() {
+    if (!PodeDescartar()) return;
+    const QString pasta = arquivoCena_.isEmpty() ? QString() : QFileInfo(arquivoCena_).path();
+    const QString caminho = EscolheArquivo(TDialogo::AbrirCena, pasta);
+    if (!caminho.isEmpty()) AbreCena(caminho);
+}
+
+void TPrincipal::SalvarCena1Click() {
+    if (arquivoCena_.isEmpty())
+        SalvarCenaComo1Click();
+    else
+        SalvaCena(arquivoCena_);
+}
+
+void TPrincipal::SalvarCenaComo1Click() {
+    const QString sugestao = arquivoCena_.isEmpty() ? QStringLiteral("cena.mavo3d") : arquivoCena_;
+    const QString caminho = EscolheArquivo(TDialogo::SalvarCena, sugestao);
+    if (!caminho.isEmpty()) SalvaCena(caminho);
+}
+
+void TPrincipal::ExportarImagem1Click() {
+    const QString base = arquivoCena_.isEmpty() ? QStringLiteral("imagem")
+                                                : QFileInfo(arquivoCena_).completeBaseName();
+    const QString pasta = arquivoCena_.isEmpty() ? QString() : QFileInfo(arquivoCena_).path();
+    const QString sugestao = QDir(pasta).filePath(base + QStringLiteral(".png"));
+    const QString caminho = EscolheArquivo(TDialogo::ExportarImagem, sugestao);
+    if (!caminho.isEmpty()) ExportaImagem(caminho);
+}

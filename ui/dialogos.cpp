@@ -1,0 +1,91 @@
+#include "ui/dialogos.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/titulo.h"
+
+namespace {
+
+TResposta PerguntaReal(const QString& nomeArquivo) {
+    QMessageBox caixa(QMessageBox::Warning, QString::fromUtf8(TituloAplicacao),
+                      QStringLiteral("A cena \"%1\" tem alterações não salvas.").arg(nomeArquivo),
+                      QMessageBox::NoButton, QApplication::activeWindow());
+    caixa.setInformativeText(QStringLiteral("Deseja salvar as alterações?"));
+    QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
+    QPushButton* descartar =
+        caixa.addButton(QStringLiteral("Não salvar"), QMessageBox::DestructiveRole);
+    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caixa.setDefaultButton(salvar);
+    caixa.setEscapeButton(cancelar);
+    caixa.exec();
+    if (caixa.clickedButton() == salvar) return TResposta::Salvar;
+    if (caixa.clickedButton() == descartar) return TResposta::Descartar;
+    return TResposta::Cancelar;
+}
+
+QString EscolheReal(TDialogo dialogo, const QString& sugestao) {
+    const QString cenas = QStringLiteral("Cenas do Mavo 3D (*.mavo3d)");
+    QFileDialog d(QApplication::activeWindow());
+    d.selectFile(sugestao);
+    switch (dialogo) {
+        case TDialogo::AbrirCena:
+            d.setWindowTitle(QStringLiteral("Abrir cena"));
+            d.setAcceptMode(QFileDialog::AcceptOpen);
+            d.setFileMode(QFileDialog::ExistingFile);
+            d.setNameFilters({cenas, QStringLiteral("Todos os arquivos (*)")});
+            break;
+        case TDialogo::SalvarCena:
+            d.setWindowTitle(QStringLiteral("Salvar cena como"));
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setNameFilters({cenas});
+            d.setDefaultSuffix(QStringLiteral("mavo3d"));
+            break;
+        case TDialogo::ExportarImagem: {
+            d.setWindowTitle(QStringLiteral("Exportar imagem"));
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            const QString png = QStringLiteral("Imagem PNG (*.png)");
+            const QString svg = QStringLiteral("Imagem SVG (*.svg)");
+            d.setNameFilters({png, svg});
+            const bool ehSvg = sugestao.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+            d.selectNameFilter(ehSvg ? svg : png);
+            d.setDefaultSuffix(ehSvg ? QStringLiteral("svg") : QStringLiteral("png"));
+            QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, svg](const QString& f) {
+                d.setDefaultSuffix(f == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+            });
+            break;
+        }
+    }
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().constFirst();
+}
+
+TPerguntaSalvar& Pergunta() {
+    static TPerguntaSalvar p = PerguntaReal;
+    return p;
+}
+
+TEscolheArquivo& Escolhe() {
+    static TEscolheArquivo e = EscolheReal;
+    return e;
+}
+
+}  // namespace
+
+void DefinePerguntaSalvar(TPerguntaSalvar pergunta) {
+    Pergunta() = pergunta ? std::move(pergunta) : PerguntaReal;
+}
+
+void DefineEscolheArquivo(TEscolheArquivo escolhe) {
+    Escolhe() = escolhe ? std::move(escolhe) : EscolheReal;
+}
+
+TResposta PerguntaSalvar(const QString& nomeArquivo) {
+    return Pergunta()(nomeArquivo);
+}
+
+QString EscolheArquivo(TDialogo dialogo, const QString& sugestao) {
+    return Escolhe()(dialogo, sugestao);
+}

@@ -1,0 +1,66 @@
+#include "ui/exporta_imagem.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+
+#include "geometry/erros.h"
+#include "render/canvas_raster.h"
+#include "render/canvas_svg.h"
+#include "render/desenho_cena.h"
+
+TFormatoImagem FormatoImagem(const QString& caminho) {
+    const QString sufixo = QFileInfo(caminho).suffix().toLower();
+    if (sufixo == QLatin1String("png")) return TFormatoImagem::Png;
+    if (sufixo == QLatin1String("svg")) return TFormatoImagem::Svg;
+    throw EErro(QStringLiteral("%1: a picture is written as .png or .svg")
+                    .arg(QFileInfo(caminho).fileName())
+                    .toStdString());
+}
+
+void GravaPng(const QString& caminho, const QImage& imagem) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter escritor(&buffer, "png");
+    if (!escritor.write(imagem))
+        throw EErro(QStringLiteral("%1: the picture cannot be encoded as PNG (%2)")
+                        .arg(QFileInfo(caminho).fileName(), escritor.errorString())
+                        .toStdString());
+    GravaArquivo(caminho, bytes);
+}
+
+void AplicaDados(const TDadosCena& d, TCena& cena) {
+    cena.PosCamera[1] = d.Camera[0];
+    cena.PosCamera[2] = d.Camera[1];
+    cena.PosCamera[3] = d.Camera[2];
+    cena.RedeControle = d.Rede;
+    cena.CorFrente = d.CorFrente;
+    cena.CorFundo = d.CorFundo;
+    cena.Selecionado = false;
+    cena.SelI = 0;
+    cena.SelJ = 0;
+}
+
+void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& observador) {
+    const TFormatoImagem formato = FormatoImagem(caminho);
+    const TTamanho tamanho{LarguraImagem, AlturaImagem};
+    const auto desenha = [&](Canvas& tela) {
+        try {
+            DesenhaCamera(cena, tela, tamanho, observador);
+        } catch (const EErro& e) {
+            throw EErro(QStringLiteral("%1: the picture cannot be drawn: %2")
+                            .arg(QFileInfo(caminho).fileName(), QString::fromUtf8(e.what()))
+                            .toStdString());
+        }
+    };
+    if (formato == TFormatoImagem::Png) {
+        CanvasRaster tela(LarguraImagem, AlturaImagem);
+        desenha(tela);
+        GravaPng(caminho, tela.Imagem());
+    } else {
+        CanvasSvg tela(LarguraImagem, AlturaImagem);
+        desenha(tela);
+        GravaArquivo(caminho, tela.Documento());
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Pictures written to files: PNG (the raster's pixels) or SVG (the same drawing as vectors),
+// chosen by the extension, written atomically.
+
+#include <QImage>
+#include <QString>
+
+#include "geometry/transformacao_visao.h"
+#include "ui/arquivo_cena.h"
+
+enum class TFormatoImagem { Png, Svg };
+
+// The view's size at the window's design: the size of a picture drawn without a window.
+inline constexpr int LarguraImagem = 708, AlturaImagem = 400;
+
+// By the extension, .png or .svg in any case; throws EErro for anything else.
+TFormatoImagem FormatoImagem(const QString& caminho);
+
+void GravaPng(const QString& caminho, const QImage& imagem);
+
+// The scene of a file, as the window holds it after opening that file.
+void AplicaDados(const TDadosCena& dados, TCena& cena);
+
+// Draws the picture "Camera" draws for cena, at the design size, into the file at caminho.
+// Nothing is written when the pipeline or the drawing fails.
+void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& observador);

@@ -1,0 +1,175 @@
+#include "ui/linha_comando.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "geometry/erros.h"
+#include "ui/arquivo_cena.h"
+#include "ui/exporta_imagem.h"
+#include "ui/pipeline_texto.h"
+
+namespace {
+
+constexpr int Sucesso = 0, Falhou = 1, Uso = 2;
+
+struct TOpcoes {
+    QCommandLineOption ajuda{{QStringLiteral("h"), QStringLiteral("help")},
+                             QStringLiteral("Mostra esta ajuda.")};
+    QCommandLineOption versao{{QStringLiteral("v"), QStringLiteral("version")},
+                              QStringLiteral("Mostra a versão.")};
+    QCommandLineOption exportar{
+        QStringLiteral("exportar"),
+        QStringLiteral("Sem janela: grava a imagem que \"Camera\" desenha (.png ou .svg)."),
+        QStringLiteral("saida")};
+    QCommandLineOption pipeline{
+        QStringLiteral("pipeline"),
+        QStringLiteral("Sem janela: escreve os valores do inspetor na saída padrão.")};
+    QCommandLineOption camera{
+        QStringLiteral("camera"),
+        QStringLiteral("Posição da câmera, três inteiros de -1000 a 2500 (padrão: a do "
+                       "arquivo, ou 1500,1500,1500)."),
+        QStringLiteral("X,Y,Z")};
+};
+
+void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
+    p.setApplicationDescription(QString::fromUtf8(
+        "Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier."));
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera});
+    p.addPositionalArgument(QStringLiteral("arquivo"), QStringLiteral("Uma cena .mavo3d."),
+                            QStringLiteral("[arquivo.mavo3d]"));
+}
+
+void Escreve(std::FILE* saida, const QString& texto) {
+    const QByteArray b = texto.toUtf8();
+    std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), saida);
+    std::fflush(saida);
+}
+
+int Erro(int status, const QString& mensagem) {
+    QString linha = mensagem.simplified();
+    if (!linha.endsWith(QLatin1Char('.'))) linha += QLatin1Char('.');
+    Escreve(stderr, QStringLiteral("mavo3d: ") + linha + QLatin1Char('\n'));
+    return status;
+}
+
+// Help and version print and end; a bad line prints its one error. -1: go on.
+int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos) {
+    PreparaAnalisador(p, o);
+    if (!p.parse(argumentos)) return Erro(Uso, p.errorText());
+    if (p.isSet(o.ajuda)) {
+        Escreve(stdout, p.helpText());
+        return Sucesso;
+    }
+    if (p.isSet(o.versao)) {
+        Escreve(stdout, QStringLiteral("mavo3d %1\n").arg(QCoreApplication::applicationVersion()));
+        return Sucesso;
+    }
+    if (p.positionalArguments().size() > 1)
+        return Erro(Uso, QStringLiteral("give at most one scene file"));
+    if (p.isSet(o.exportar) && p.isSet(o.pipeline))
+        return Erro(Uso, QStringLiteral("give --exportar or --pipeline, not both"));
+    if (p.values(o.exportar).size() > 1 || p.values(o.camera).size() > 1)
+        return Erro(Uso, QStringLiteral("give each option once"));
+    if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline))
+        return Erro(Uso, QStringLiteral("--camera goes with --exportar or --pipeline"));
+    return -1;
+}
+
+// No toolkit chatter around the one line that matters.
+void Silencio(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
+    if (tipo == QtFatalMsg) Escreve(stderr, QStringLiteral("mavo3d: ") + mensagem + '\n');
+}
+
+}  // namespace
+
+bool PedeJanela(int argc, char* argv[]) {
+    static const char* const semJanela[] = {"-h",         "--help",     "-?",
+                                            "--help-all", "-v",         "--version",
+                                            "--exportar", "--pipeline", "--camera"};
+    for (int k = 1; k < argc; ++k) {
+        const char* a = argv[k];
+        if (std::strcmp(a, "--") == 0) break;
+        for (const char* s : semJanela) {
+            const std::size_t n = std::strlen(s);
+            if (std::strncmp(a, s, n) == 0 && (a[n] == '\0' || a[n] == '=')) return false;
+        }
+    }
+    return true;
+}
+
+int ExecutaSemJanela(int argc, char* argv[]) {
+    qInstallMessageHandler(Silencio);
+    // the offscreen platform, whatever the environment says: no display is needed
+    std::vector<char*> args(argv, argv + argc);
+    char plataforma[] = "-platform";
+    char offscreen[] = "offscreen";
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), {plataforma, offscreen});
+    args.push_back(nullptr);
+    int n = static_cast<int>(args.size()) - 1;
+    QGuiApplication app(n, args.data());
+    QCoreApplication::setApplicationName(QStringLiteral("mavo3d"));
+
+    QCommandLineParser p;
+    TOpcoes o;
+    if (const int fim = Analisa(p, o, QCoreApplication::arguments()); fim >= 0) return fim;
+
+    try {
+        if (p.isSet(o.exportar)) FormatoImagem(p.value(o.exportar));
+    } catch (const EErro& e) {
+        return Erro(Uso, QString::fromUtf8(e.what()));
+    }
+    TDadosCena dados = CenaPadrao();
+    try {
+        if (!p.positionalArguments().isEmpty()) dados = LeCena(p.positionalArguments().first());
+    } catch (const EErro& e) {
+        return Erro(Falhou, QString::fromUtf8(e.what()));
+    }
+    try {
+        if (p.isSet(o.camera)) dados.Camera = InterpretaCamera(p.value(o.camera));
+    } catch (const EErro& e) {
+        return Erro(Uso, QString::fromUtf8(e.what()));
+    }
+
+    TCena cena;
+    IniciaCena(cena);
+    AplicaDados(dados, cena);
+    TPipelineTexto texto;
+    try {
+        CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, texto);
+    } catch (const EErro& e) {
+        return Erro(Falhou, QStringLiteral("the view from the camera at %1,%2,%3 cannot be "
+                                           "computed: %4")
+                                .arg(dados.Camera[0])
+                                .arg(dados.Camera[1])
+                                .arg(dados.Camera[2])
+                                .arg(QString::fromUtf8(e.what())));
+    }
+    if (p.isSet(o.pipeline)) {
+        std::fwrite(texto.Texto.data(), 1, texto.Texto.size(), stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            return Erro(Falhou, QStringLiteral("the standard output cannot be written"));
+        return Sucesso;
+    }
+    try {
+        TPipelineTexto outra;
+        ExportaCamera(cena, p.value(o.exportar), outra);
+    } catch (const EErro& e) {
+        return Erro(Falhou, QString::fromUtf8(e.what()));
+    }
+    return Sucesso;
+}
+
+int AnalisaArgumentosJanela(const QStringList& argumentos, QString& arquivo) {
+    QCommandLineParser p;
+    TOpcoes o;
+    if (const int fim = Analisa(p, o, argumentos); fim >= 0) return fim;
+    if (p.isSet(o.exportar) || p.isSet(o.pipeline))
+        return Erro(Uso, QStringLiteral("--exportar and --pipeline run without the window"));
+    arquivo = p.positionalArguments().value(0);
+    return -1;
+}
