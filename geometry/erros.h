@@ -11,5 +11,12 @@ inline constexpr const char* MsgEstouro = "Floating point overflow";
 
 class EErro : public std::runtime_error {
   public:
-    explicit EErro(const std::string& mensagem) : std::runtime_error(mensagem) {}
+    explicit EErro(const std::string& mensagem)
+        : std::runtime_error(mensagem), mensagem_(mensagem) {}
+
+    // The whole message: what() stops at the first NUL that typed text may hold.
+    const std::string& Mensagem() const { return mensagem_; }
+
+  private:
+    std::string mensagem_;
 };

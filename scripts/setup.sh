@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs from Debian's archive and builds it.
 #   scripts/setup.sh run    build in Release and start the program
-#   scripts/setup.sh test   build, run every test, then the unit tests under ASan + UBSan
+#   scripts/setup.sh test   build, run every test, then every test again under ASan + UBSan
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,7 +38,7 @@ case "${1:-}" in
     cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DMAVO_SANITIZE=ON -DMAVO_BENCHMARKS=OFF
     cmake --build build-san -j "$nucleos"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j "$nucleos" -L unit
+      QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j "$nucleos"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -104,6 +104,20 @@ TEST(ConverteNumero, TextosInvalidosDaoAMensagemComOTextoDigitado) {
     EXPECT_THROW(ConverteNumero(longo + "x"), EErro);
 }
 
+// Typed text may hold a NUL: the message keeps all of it, what() only up to the NUL.
+TEST(ConverteNumero, TextoComNulFicaInteiroNaMensagem) {
+    const std::string nul(1, '\0');
+    for (const std::string& t : {"1" + nul + "5", nul, nul + "1", "12,5" + nul}) {
+        try {
+            ConverteNumero(t);
+            ADD_FAILURE() << "aceitou um texto com NUL";
+        } catch (const EErro& e) {
+            EXPECT_EQ(e.Mensagem(), "'" + t + "' is not a valid floating point value");
+            EXPECT_EQ(std::string(e.what()), e.Mensagem().substr(0, e.Mensagem().find('\0')));
+        }
+    }
+}
+
 TEST(ConverteNumero, GrandeDemaisParaUmDoubleEstoura) {
     const std::string longo(400, '9');
     for (const std::string& t :

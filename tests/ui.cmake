@@ -25,6 +25,9 @@ target_compile_definitions(teste_vista_externa PRIVATE
                            MAVO_DADOS_TESTE="${CMAKE_CURRENT_SOURCE_DIR}/dados")
 mavo_teste_gui(teste_folha_ponto folha_ponto_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_camera_ao_vivo camera_ao_vivo_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_teclado teclado_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_acessibilidade acessibilidade_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_guarda guarda_test.cpp janela_teste.cpp)
 mavo_teste(teste_arquivo_cena LABEL unit LIBS mavo_arquivo SOURCES arquivo_cena_test.cpp)
 target_compile_definitions(teste_arquivo_cena PRIVATE FONTES="${PROJECT_SOURCE_DIR}")
 

@@ -42,6 +42,14 @@ TForma::TForma(QWidget* pai, const char* nome, QRect r, TCor preenchimento)
     Inicia(this, nome, r);
 }
 
+void TForma::DefinePreenchimento(TCor cor) {
+    preenchimento_ = cor;
+    setAccessibleDescription(QStringLiteral("Vermelho %1, verde %2, azul %3")
+                                 .arg(Vermelho(cor))
+                                 .arg(Verde(cor))
+                                 .arg(Azul(cor)));
+}
+
 void TForma::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), CorQt(preenchimento_));
 }

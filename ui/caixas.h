@@ -17,7 +17,8 @@ class TForma : public QWidget {
     TForma(QWidget* pai, const char* nome, QRect r, TCor preenchimento);
 
     TCor Preenchimento() const { return preenchimento_; }
-    void DefinePreenchimento(TCor cor) { preenchimento_ = cor; }
+    // Also its accessible description, which tells the colour.
+    void DefinePreenchimento(TCor cor);
 
     TEventosMouse Eventos;
 

@@ -117,6 +117,9 @@ void TFolhaPonto::Monta() {
                           21);
             QLineEdit* e = CriaEdit(Rota, (nome + Sufixos[k]).constData(), r);
             e->setReadOnly(true);
+            e->setAccessibleName(QString::fromUtf8(d.legenda) + QLatin1Char(' ') +
+                                 QLatin1String(Componentes[k]));
+            e->setAccessibleDescription(QString::fromUtf8(d.dica));
             l.Campos[k] = e;
         }
         l.Estado = CriaRotulo(Rota, (nome + "Estado").constData(), QString(), {2, y + 17, 96, 43},

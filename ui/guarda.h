@@ -14,7 +14,8 @@ using TCaixaErro = std::function<void(const QString& titulo, const QString& text
 // Replaces the error box; an empty function restores the critical message box.
 void DefineCaixaErro(TCaixaErro caixa);
 
-// Shows "<mensagem>." in the error box, titled with the application's title.
+// Shows "<mensagem>." in the error box, titled with the application's title. Control
+// characters that typed text may carry show as their visible symbols (NUL as U+2400).
 void MostraErro(const QString& mensagem);
 
 template <class F>
@@ -22,7 +23,7 @@ void Protege(F&& handler) {
     try {
         handler();
     } catch (const EErro& e) {
-        MostraErro(QString::fromUtf8(e.what()));
+        MostraErro(QString::fromStdString(e.Mensagem()));
     } catch (const std::exception& e) {
         // Nothing else should escape a handler, but Qt's event loop must never see it.
         MostraErro(QString::fromUtf8(e.what()));

@@ -13,6 +13,7 @@
 #include "render/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
+#include "ui/acessibilidade.h"
 #include "ui/caixas.h"
 #include "ui/folha_ponto.h"
 #include "ui/guarda.h"
@@ -25,6 +26,7 @@ TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     MontaLayout();
     Liga();
     LigaArquivo();
+    MontaTeclado();
     FormCreate();
     TrackBarY->setFocus();
 }
@@ -35,6 +37,7 @@ void TPrincipal::Executa(const std::function<void()>& handler) {
     Protege(handler);
     FolhaPonto->Atualiza();
     if (tela_) Visao->AtualizaImagem(tela_->TomaAlterada());
+    DescreveSelecao(Visao, Cena);
     if (VistaExterna) VistaExterna->Atualiza();
 }
 
@@ -110,6 +113,7 @@ void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
     if (VistaExterna) VistaExterna->DefineCamera(camera, ponto);
     ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
     FolhaPonto->PipelineCalculado(Cena);
+    DescreveVisao(Visao, camera, ponto);
 }
 
 void TPrincipal::Eixos() {

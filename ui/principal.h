@@ -48,6 +48,8 @@ class TPrincipal : public QMainWindow {
     void VisaoMouseDown(Qt::MouseButton botao, int x, int y);
     void VisaoClick();
     void SpBtSelClick();
+    // Arrow keys in the view: the neighbouring point of the net, selected as a click does.
+    bool VisaoKeyDown(int tecla);
 
     // Colour palette and picker
     void PaintBox1Paint(QPainter& pintor);
@@ -114,6 +116,7 @@ class TPrincipal : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* evento) override;
+    bool focusNextPrevChild(bool proximo) override;
     void closeEvent(QCloseEvent* evento) override;
 
   private:
@@ -129,6 +132,8 @@ class TPrincipal : public QMainWindow {
     void Executa(const std::function<void()>& handler);
     void TrackBarChange(QSlider* barra, int eixo, const char* prefixo);
     void MostraSelecionado();
+    void Seleciona(int i, int j);
+    void MontaTeclado();
     void PreVisualiza(TCaixaPintura* caixa, int x, int y);
     void MontaArquivo(QMenu* arquivo);
     void LigaArquivo();

@@ -35,14 +35,18 @@ void TPrincipal::VisaoMouseDown(Qt::MouseButton, int x, int y) {
                 }
             }
         }
-        if (selI < 0) return;
-        Cena.SelI = selI;
-        Cena.SelJ = selJ;
-        Cena.Selecionado = true;
-        // any button shows the point it selects, so "Setar" writes where the label says
-        MostraSelecionado();
-        DesenhaControle();
+        if (selI >= 0) Seleciona(selI, selJ);
     });
+}
+
+// What a press on the marker of (i, j) does; the keyboard selects through it too.
+void TPrincipal::Seleciona(int i, int j) {
+    Cena.SelI = i;
+    Cena.SelJ = j;
+    Cena.Selecionado = true;
+    // any button shows the point it selects, so "Setar" writes where the label says
+    MostraSelecionado();
+    DesenhaControle();
 }
 
 void TPrincipal::VisaoClick() {

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/teclado.h"
+
 TVisao::TVisao(QWidget* pai, const char* nome, QRect r) : QWidget(pai) {
     setObjectName(QLatin1String(nome));
     setGeometry(r);
@@ -42,6 +44,7 @@ void TVisao::paintEvent(QPaintEvent* evento) {
         const QRect parte = r & imagem;
         if (!parte.isEmpty()) pintor.drawImage(parte.topLeft(), *imagem_, parte.translated(-canto));
     }
+    if (FocoVisivel(this)) DesenhaFoco(pintor, this);
 }
 
 void TVisao::resizeEvent(QResizeEvent* evento) {
@@ -65,4 +68,24 @@ void TVisao::mouseReleaseEvent(QMouseEvent* evento) {
                         rect().contains(evento->position().toPoint());
     if (evento->button() == Qt::LeftButton) clicando_ = false;
     if (clique && Click) Click();
+}
+
+void TVisao::keyPressEvent(QKeyEvent* evento) {
+    if (evento->modifiers() == Qt::NoModifier || evento->modifiers() == Qt::KeypadModifier) {
+        if (KeyDown && KeyDown(evento->key())) {
+            MostraFocoDoTeclado(this);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void TVisao::focusInEvent(QFocusEvent* evento) {
+    QWidget::focusInEvent(evento);
+    update();
+}
+
+void TVisao::focusOutEvent(QFocusEvent* evento) {
+    QWidget::focusOutEvent(evento);
+    update();
 }

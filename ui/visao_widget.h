@@ -1,6 +1,7 @@
 #pragma once
 // The 3D view: shows the retained view image centred and reports presses and clicks.
-// It never draws the scene itself; its paint event only copies the image.
+// It never draws the scene itself; its paint event only copies the image, and draws the
+// focus frame on top while the keyboard is on the view.
 
 #include <QImage>
 #include <QWidget>
@@ -21,6 +22,8 @@ class TVisao : public QWidget {
     std::function<void(Qt::MouseButton botao, int x, int y)> MouseDown;
     // Left button released inside after a press inside; not for a double click's second press.
     std::function<void()> Click;
+    // A key pressed while the view has the focus; true when it was used.
+    std::function<bool(int tecla)> KeyDown;
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -28,6 +31,9 @@ class TVisao : public QWidget {
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
   private:
     QPoint Canto() const;  // where the image's top left corner is shown
