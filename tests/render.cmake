@@ -10,7 +10,7 @@ mavo_teste(teste_cena_composta LABEL unit LIBS mavo_render SOURCES cena_composta
 mavo_teste(teste_redesenho_identico LABEL unit LIBS mavo_render SOURCES redesenho_identico_test.cpp)
 mavo_teste(teste_projecao LABEL unit LIBS mavo_render SOURCES projecao_test.cpp)
 mavo_teste(teste_camera_mundo LABEL unit LIBS mavo_render SOURCES camera_mundo_test.cpp)
-mavo_teste(teste_perspectiva_total LABEL unit LIBS mavo_render SOURCES perspectiva_total_test.cpp)
+mavo_teste(teste_divisao_por_w LABEL unit LIBS mavo_render SOURCES divisao_por_w_test.cpp)
 mavo_teste(teste_rota_ponto LABEL unit LIBS mavo_render SOURCES rota_ponto_test.cpp)
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 mavo_teste(teste_canvas_svg LABEL unit LIBS mavo_render Qt6::Svg SOURCES canvas_svg_test.cpp)
