@@ -18,7 +18,7 @@ void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, const TCalculaPipe
     cena.PontoVisao[3] = 0;
     calcula(cena.PosCamera, cena.PontoVisao);
     LimpaVisao(tela, visao);
-    Eixos(tela, visao, cena.MatrizFinal, FonteEixos());
+    Eixos(tela, visao, cena.MatrizFinal, FonteEixos(), cena.PerspectivaTotal);
     // painter's order: the floor lies under the surface only when seen from above
     if (cena.PosCamera[2] > 0) {
         DesenharSuperficie(cena, tela, visao);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
+#include <cstdlib>
 
 #include "janela_teste.h"
 #include "render/marcadores.h"
@@ -445,6 +446,29 @@ class TestePerspectivaTotal : public QObject {
         QCOMPARE(janela->Cena.SelI, i);
         QCOMPARE(janela->Cena.SelJ, j);
         QCOMPARE(CorEm(*janela, {esperado.x - 1, esperado.y - 1}), Preta);
+    }
+
+    // The axes follow the mode as well: each letter is written beside its divided end.
+    void eixosDivididos() {
+        janela->PerspectivaTotal1->trigger();
+        Camera(*janela, 150, 150, 150);
+        QVERIFY(erros.caixas.isEmpty());
+        const TCor marinho = RGB(0, 0, 128);
+        const TPonto fins[] = {{100, 0, 0}, {0, 100, 0}, {0, 0, 100}};
+        int longe = 0;  // letters that division moves clear of where they stood
+        for (const TPonto& f : fins) {
+            const TPixel d = PixelDividido(150, 150, 150, f);
+            const TPixel p = PixelMundo(*janela, f.x, f.y, f.z);
+            if (std::abs(d.x - p.x) <= 16 && std::abs(d.y - p.y) <= 16) continue;
+            ++longe;
+            int letra = 0;
+            for (std::int64_t y = d.y + 2; y < d.y + 18; ++y)
+                for (std::int64_t x = d.x + 2; x < d.x + 14; ++x)
+                    if (x >= 0 && y >= 0 && x < 708 && y < 400)
+                        letra += CorEm(*janela, {x, y}) == marinho;
+            QVERIFY2(letra > 0, qPrintable(QString("%1 %2 %3").arg(f.x).arg(f.y).arg(f.z)));
+        }
+        QVERIFY(longe >= 2);
     }
 
     // A camera among the control points: those behind it get no marker and no press finds

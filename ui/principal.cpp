@@ -117,7 +117,7 @@ void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
 }
 
 void TPrincipal::Eixos() {
-    ::Eixos(*desenho_, TamanhoVisao(), Cena.MatrizFinal, FonteEixos());
+    ::Eixos(*desenho_, TamanhoVisao(), Cena.MatrizFinal, FonteEixos(), Cena.PerspectivaTotal);
 }
 void TPrincipal::DesenharSuperficie() {
     ::DesenharSuperficie(Cena, *desenho_, TamanhoVisao());
