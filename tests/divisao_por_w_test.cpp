@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "canvas_gravador.h"
-#include "observador_mudo.h"
+#include "cena_teste.h"
 #include "render/eixos.h"
 #include "render/grade.h"
 #include "render/marcadores.h"
@@ -17,12 +17,7 @@ using Tipo = CanvasGravador::Tipo;
 constexpr TTamanho Projeto{708, 400};
 
 TCena CenaComCamera(double x, double y, double z, bool perspectiva) {
-    TCena cena;
-    IniciaCena(cena);
-    cena.PosCamera.Elem = {x, y, z, 1};
-    ObservadorMudo mudo;
-    CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, mudo);
-    InicializaControle(cena.RedeControle);
+    TCena cena = ::CenaComCamera(x, y, z);
     cena.PerspectivaTotal = perspectiva;
     return cena;
 }

@@ -3,24 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "cena_teste.h"
 #include "geometry/transformacao_visao.h"
-#include "observador_mudo.h"
 #include "render/piso.h"
 
 namespace {
 
 constexpr TTamanho Vista{708, 400};
-
-TCena CenaComCamera(double x, double y, double z) {
-    TCena cena;
-    IniciaCena(cena);
-    cena.PosCamera[1] = x;
-    cena.PosCamera[2] = y;
-    cena.PosCamera[3] = z;
-    ObservadorMudo mudo;
-    CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, mudo);
-    return cena;
-}
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
+#include "cena_teste.h"
 #include "geometry/transformacao_visao.h"
-#include "observador_mudo.h"
 #include "render/marcadores.h"
 #include "render/projecao.h"
 #include "surface/bezier.h"
@@ -16,18 +16,6 @@
 namespace {
 
 constexpr TTamanho Vista{708, 400};
-
-TCena CenaComCamera(double x, double y, double z) {
-    TCena cena;
-    IniciaCena(cena);
-    cena.PosCamera[1] = x;
-    cena.PosCamera[2] = y;
-    cena.PosCamera[3] = z;
-    ObservadorMudo mudo;
-    CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, mudo);
-    InicializaControle(cena.RedeControle);
-    return cena;
-}
 
 TMatrizesVisao Matrizes(const TCena& c) {
     return {c.MatrizT, c.MatrizWcVcs, c.MatrizFinal};
