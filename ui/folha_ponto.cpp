@@ -113,7 +113,7 @@ void TFolhaPonto::Monta() {
     TabPonto->setObjectName(QStringLiteral("TabPonto"));
     const TEstiloTexto titulo{QStringLiteral("MS Sans Serif"), 16, true, CorMarinho};
     Titulo = CriaLegenda(TabPonto, "LPonto", {2, 2, 96, 40}, &titulo, true);
-    DefineLegenda(Titulo, SemSelecao());
+    DefineLegenda(Titulo, SemSelecao());  // before the road is placed below it
 
     Rota = new QWidget(TabPonto);
     Rota->setObjectName(QStringLiteral("RotaPonto"));
@@ -162,7 +162,9 @@ void TFolhaPonto::Retraduz() {
         }
     }
     DefineLegenda(LegendaPixel, tr("Pixel"));
-    // the texts that depend on the selection
+    // the title's font is fitted to the text without a selection, in either language
+    DefineLegenda(Titulo, SemSelecao());
+    // then the texts that depend on the selection
     Atualiza();
 }
 
