@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pacotes=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-dejavu-core xvfb xauth nlohmann-json3-dev qt6-svg-dev)
+  libbenchmark-dev fonts-dejavu-core xvfb xauth nlohmann-json3-dev qt6-svg-dev
+  dpkg-dev file lintian appstream desktop-file-utils)
 
 instala() {
   local faltam=()
