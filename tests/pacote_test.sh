@@ -64,7 +64,7 @@ done
 # --- exactly these files, owned by root, with the usual modes; no desktop caches built by the
 # install rules (dpkg's triggers build them on the target machine)
 esperado=$(
-  cat <<EOF
+  LC_ALL=C sort -k3 <<EOF
 -rwxr-xr-x root/root ./usr/bin/mavo3d
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
 -rw-r--r-- root/root ./usr/share/doc/mavo3d/changelog.gz
@@ -75,7 +75,7 @@ esperado=$(
 -rw-r--r-- root/root ./usr/share/mime/packages/mavo3d.xml
 EOF
 )
-obtido=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort)
+obtido=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | LC_ALL=C sort -k3)
 if [ "$obtido" != "$esperado" ]; then
   diff <(echo "$esperado") <(echo "$obtido") >&2
   falha "the package holds other files than expected"
