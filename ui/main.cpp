@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mavo3d"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(TituloAplicacao));
-    QApplication::setDesktopFileName(QStringLiteral("mavo3d"));
+    QApplication::setDesktopFileName(QStringLiteral(MAVO_ID));
     QString arquivo;
     if (const int fim = AnalisaArgumentosJanela(QApplication::arguments(), arquivo); fim >= 0)
         return fim;
