@@ -169,8 +169,8 @@ TEST(AvaliaMalhaReusando, IgualAAvaliacaoNovaNumaSequenciaDeRedes) {
     TRede invalida = padrao;
     invalida(4, 4).y = std::nan("");
 
-    const TRede sequencia[] = {padrao, padrao, movida, padrao, umUlp, movida, invalida, invalida,
-                               movida, movida};
+    const TRede sequencia[] = {padrao, padrao,   movida,   padrao, umUlp,
+                               movida, invalida, invalida, movida, movida};
     for (std::size_t n = 0; n < std::size(sequencia); ++n) {
         SCOPED_TRACE(n);
         const TRede& rede = sequencia[n];
