@@ -30,14 +30,8 @@ void MultMatrizVetor(const TVetor& v, const TMatriz& m, TVetor& r) {
     if (v.Dimensao != m.Dimensao || m.Dimensao < 1 || m.Dimensao > 4) return;
     const int d = m.Dimensao;
     if (d == 4) {
-        // The same sums with the checks left to the end, so the three rows overlap: a fault
-        // leaves a non-finite sum, and the checked loop below then raises it in order.
-        double s[3] = {0, 0, 0};
-        for (int k = 1; k <= 4; ++k)
-            for (int i = 1; i <= 3; ++i)
-                s[i - 1] = static_cast<double>(static_cast<TExtendido>(s[i - 1]) +
-                                               static_cast<TExtendido>(m(i, k)) * v[k]);
-        if (std::isfinite(s[0]) && std::isfinite(s[1]) && std::isfinite(s[2])) {
+        double s[3];
+        if (TresLinhas(m, v[1], v[2], v[3], v[4], s)) {
             for (int i = 1; i <= 3; ++i) r[i] = AjustaZero(s[i - 1]);
             r[4] = 1.0;
             return;

@@ -5,7 +5,10 @@
 // and the sum is rounded to double after each term.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+
+#include "geometry/aritmetica.h"
 
 inline constexpr int MaxPontos = 40;
 
@@ -42,6 +45,19 @@ void DefineTolerancia(double t);
 
 // x, or +0.0 when |x| < Tolerancia (strict).
 double AjustaZero(double x);
+
+// The first three rows of m · (x, y, z, w) for an order-4 m, each an extended-precision sum
+// rounded to double after every term, with the faults left to the end so the rows overlap.
+// False when a sum is not finite: the checked sums then raise the fault in order.
+inline bool TresLinhas(const TMatriz& m, double x, double y, double z, double w, double (&s)[3]) {
+    const double v[4] = {x, y, z, w};
+    s[0] = s[1] = s[2] = 0;
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 3; ++i)
+            s[i] = static_cast<double>(static_cast<TExtendido>(s[i]) +
+                                       static_cast<TExtendido>(m.Elem[i][k]) * v[k]);
+    return std::isfinite(s[0]) && std::isfinite(s[1]) && std::isfinite(s[2]);
+}
 
 // r := m · v over rows 1 .. d-1, snapped, with r[d] := 1. r must not be v.
 // With different dimensions only r.Dimensao is written.

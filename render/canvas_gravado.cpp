@@ -8,31 +8,35 @@ CanvasGravado::CanvasGravado(Canvas& destino, int largura, int altura)
 void CanvasGravado::DefineCorCaneta(TCor cor) {
     destino_.DefineCorCaneta(cor);
     caneta_ = cor;
-    Grava({Tipo::Caneta, 0, 0, 0, 0, cor, {}, {}});
+    GravaCor(Tipo::Caneta, cor);
 }
 
 void CanvasGravado::DefineCorPincel(TCor cor) {
     destino_.DefineCorPincel(cor);
     pincel_ = cor;
-    Grava({Tipo::Pincel, 0, 0, 0, 0, cor, {}, {}});
+    GravaCor(Tipo::Pincel, cor);
 }
 
 void CanvasGravado::DefineFonte(const TFonte& fonte) {
     destino_.DefineFonte(fonte);
     fonte_ = fonte;
-    Grava({Tipo::Fonte, 0, 0, 0, 0, 0, {}, fonte});
+    GravaFonte(fonte);
 }
 
 void CanvasGravado::MoveTo(std::int64_t x, std::int64_t y) {
     destino_.MoveTo(x, y);
-    Grava({Tipo::MoveTo, x, y, 0, 0, 0, {}, {}});
-    posicao_ = {chamadas_.back()};
+    Grava(Tipo::MoveTo, x, y);
+    origem_ = Origem::Ponto;
+    x_ = x;
+    y_ = y;
 }
 
 void CanvasGravado::LineTo(std::int64_t x, std::int64_t y) {
     destino_.LineTo(x, y);
-    Grava({Tipo::LineTo, x, y, 0, 0, 0, {}, {}});
-    posicao_ = {{Tipo::MoveTo, x, y, 0, 0, 0, {}, {}}};
+    Grava(Tipo::LineTo, x, y);
+    origem_ = Origem::Ponto;
+    x_ = x;
+    y_ = y;
 }
 
 void CanvasGravado::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
@@ -42,42 +46,68 @@ void CanvasGravado::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2,
     // the inside, columns xa + 1 .. xb - 2 and rows ya + 1 .. yb - 2, covers the image
     if (xa < 0 && xb >= std::int64_t{largura_} + 1 && ya < 0 && yb >= std::int64_t{altura_} + 1)
         Recomeca();
-    Grava({Tipo::Rectangle, x1, y1, x2, y2, 0, {}, {}});
+    Grava(Tipo::Rectangle, x1, y1, x2, y2);
 }
 
 void CanvasGravado::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     destino_.Ellipse(x1, y1, x2, y2);
-    Grava({Tipo::Ellipse, x1, y1, x2, y2, 0, {}, {}});
+    Grava(Tipo::Ellipse, x1, y1, x2, y2);
 }
 
 void CanvasGravado::TextOut(std::int64_t x, std::int64_t y, const std::string& texto) {
     destino_.TextOut(x, y, texto);
-    Grava({Tipo::TextOut, x, y, 0, 0, 0, texto, {}});
+    GravaTexto(x, y, texto);
     // drawn again after a clear it is covered at once, and leaves the position where it was
-    posicao_ = {{Tipo::Fonte, 0, 0, 0, 0, 0, {}, fonte_},
-                {Tipo::Pincel, 0, 0, 0, 0, pincel_, {}, {}},
-                chamadas_.back()};
+    origem_ = Origem::Texto;
+    x_ = x;
+    y_ = y;
+    texto_ = texto;
+    fonteTexto_ = fonte_;
+    pincelTexto_ = pincel_;
+}
+
+void CanvasGravado::GravaFonte(const TFonte& fonte) {
+    chamadas_.push_back({Tipo::Fonte, 0, 0, 0, 0, static_cast<std::uint32_t>(fontes_.size())});
+    fontes_.push_back(fonte);
+}
+
+void CanvasGravado::GravaTexto(std::int64_t x, std::int64_t y, const std::string& texto) {
+    chamadas_.push_back({Tipo::TextOut, x, y, 0, 0, static_cast<std::uint32_t>(textos_.size())});
+    textos_.push_back(texto);
 }
 
 void CanvasGravado::Recomeca() {
     chamadas_.clear();
-    chamadas_.insert(chamadas_.end(), posicao_.begin(), posicao_.end());
-    Grava({Tipo::Caneta, 0, 0, 0, 0, caneta_, {}, {}});
-    Grava({Tipo::Pincel, 0, 0, 0, 0, pincel_, {}, {}});
-    Grava({Tipo::Fonte, 0, 0, 0, 0, 0, {}, fonte_});
+    fontes_.clear();
+    textos_.clear();
+    switch (origem_) {
+        case Origem::Nenhuma:
+            break;
+        case Origem::Ponto:
+            Grava(Tipo::MoveTo, x_, y_);
+            break;
+        case Origem::Texto:
+            GravaFonte(fonteTexto_);
+            GravaCor(Tipo::Pincel, pincelTexto_);
+            GravaTexto(x_, y_, texto_);
+            break;
+    }
+    GravaCor(Tipo::Caneta, caneta_);
+    GravaCor(Tipo::Pincel, pincel_);
+    GravaFonte(fonte_);
 }
 
 void CanvasGravado::Reproduz(Canvas& outro) const {
     for (const Chamada& c : chamadas_) {
         switch (c.tipo) {
             case Tipo::Caneta:
-                outro.DefineCorCaneta(c.cor);
+                outro.DefineCorCaneta(c.valor);
                 break;
             case Tipo::Pincel:
-                outro.DefineCorPincel(c.cor);
+                outro.DefineCorPincel(c.valor);
                 break;
             case Tipo::Fonte:
-                outro.DefineFonte(c.fonte);
+                outro.DefineFonte(fontes_[c.valor]);
                 break;
             case Tipo::MoveTo:
                 outro.MoveTo(c.a, c.b);
@@ -92,7 +122,7 @@ void CanvasGravado::Reproduz(Canvas& outro) const {
                 outro.Ellipse(c.a, c.b, c.c, c.d);
                 break;
             case Tipo::TextOut:
-                outro.TextOut(c.a, c.b, c.texto);
+                outro.TextOut(c.a, c.b, textos_[c.valor]);
                 break;
         }
     }

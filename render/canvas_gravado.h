@@ -4,6 +4,7 @@
 // before a rectangle whose inside covers the whole image are dropped: nothing of them shows.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,23 +31,46 @@ class CanvasGravado : public Canvas {
     std::size_t Chamadas() const { return chamadas_.size(); }
 
   private:
-    enum class Tipo { Caneta, Pincel, Fonte, MoveTo, LineTo, Rectangle, Ellipse, TextOut };
+    enum class Tipo : std::uint8_t {
+        Caneta,
+        Pincel,
+        Fonte,
+        MoveTo,
+        LineTo,
+        Rectangle,
+        Ellipse,
+        TextOut
+    };
+    // Small and free of strings, so recording a line allocates nothing: a font or a text is
+    // kept aside and the call holds its index.
     struct Chamada {
         Tipo tipo;
         std::int64_t a = 0, b = 0, c = 0, d = 0;
-        TCor cor = 0;
-        std::string texto;
-        TFonte fonte;
+        std::uint32_t valor =
+            0;  // the colour; for Fonte and TextOut, the index in fontes_ or textos_
     };
-    void Grava(Chamada c) { chamadas_.push_back(std::move(c)); }
+    void Grava(Tipo tipo, std::int64_t a, std::int64_t b, std::int64_t c = 0, std::int64_t d = 0) {
+        chamadas_.push_back({tipo, a, b, c, d, 0});
+    }
+    void GravaCor(Tipo tipo, TCor cor) { chamadas_.push_back({tipo, 0, 0, 0, 0, cor}); }
+    void GravaFonte(const TFonte& fonte);
+    void GravaTexto(std::int64_t x, std::int64_t y, const std::string& texto);
     // Starts the record again with the state the next calls rely on.
     void Recomeca();
 
     Canvas& destino_;
     int largura_, altura_;
     std::vector<Chamada> chamadas_;
+    std::vector<TFonte> fontes_;
+    std::vector<std::string> textos_;
     // state that later calls rely on: colours, font, and how the position was last set
     TCor caneta_ = 0, pincel_ = RGB(255, 255, 255);
     TFonte fonte_;
-    std::vector<Chamada> posicao_;  // the MoveTo, or the font, brush and TextOut, that set it
+    // What set the position last: nothing yet, a MoveTo or LineTo to (x, y), or a TextOut,
+    // which is kept whole with the font and brush it was drawn with.
+    enum class Origem { Nenhuma, Ponto, Texto } origem_ = Origem::Nenhuma;
+    std::int64_t x_ = 0, y_ = 0;
+    std::string texto_;
+    TFonte fonteTexto_;
+    TCor pincelTexto_ = 0;
 };

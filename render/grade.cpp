@@ -37,6 +37,6 @@ void DesenhaGrid(Canvas& tela, TTamanho visao, const TMalha& malha, const TMatri
 }
 
 void SuperBezier(TCena& cena, Canvas& tela, TTamanho visao) {
-    AvaliaMalha(cena.RedeControle, cena.Malha);
+    AvaliaMalhaReusando(cena.RedeControle, cena.Malha);
     DesenhaGrid(tela, visao, cena.Malha, cena.MatrizFinal, cena.CorFrente, cena.PerspectivaTotal);
 }

@@ -18,6 +18,11 @@ inline TVetor ProjetaPonto(double x, double y, double z, const TMatriz& final) {
 }
 
 inline TPixel PixelDoPonto(const TPonto& p, const TMatriz& final, TTamanho visao) {
+    // The usual case in one pass: with three finite rows and w = 1, placing the point only
+    // snaps x and y, as MultMatrizVetor and Homogeneiza would.
+    double s[3];
+    if (final.Dimensao == 4 && TresLinhas(final, p.x, p.y, p.z, 1.0, s))
+        return PontoTela(AjustaZero(s[0]), AjustaZero(s[1]), visao);
     const TVetor r = ProjetaPonto(p.x, p.y, p.z, final);
     return PontoTela(r[1], r[2], visao);
 }

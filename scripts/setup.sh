@@ -2,12 +2,13 @@
 # Installs what the project needs from Debian's archive and builds it.
 #   scripts/setup.sh run    build in Release and start the program
 #   scripts/setup.sh test   build, run every test, then every test again under ASan + UBSan
+#   scripts/setup.sh deps   only install the packages (scripts/pacote.sh uses it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pacotes=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core xvfb xauth nlohmann-json3-dev qt6-svg-dev
-  qt6-l10n-tools qt6-tools-dev)
+  dpkg-dev file lintian appstream desktop-file-utils qt6-l10n-tools qt6-tools-dev)
 
 instala() {
   local faltam=()
@@ -41,8 +42,11 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j "$nucleos"
     ;;
+  deps)
+    instala
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|deps" >&2
     exit 2
     ;;
 esac

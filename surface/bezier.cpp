@@ -1,6 +1,7 @@
 #include "surface/bezier.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "geometry/aritmetica.h"
 
@@ -73,4 +74,24 @@ void AvaliaMalha(const TRede& rede, TMalha& malha) {
                 }
             malha[i][j] = {Armazena(sx), Armazena(sy), Armazena(sz)};
         }
+}
+
+void AvaliaMalhaReusando(const TRede& rede, TMalha& malha) {
+    struct Guardada {
+        bool valida = false;
+        TRede rede;
+        TMalha malha;
+    };
+    static_assert(sizeof(TRede) == 16 * 3 * sizeof(double), "compared as bytes: no padding");
+    thread_local Guardada ultima;
+    // Bit for bit: -0 and +0, or two NaNs, are told apart as the evaluation might.
+    if (ultima.valida && std::memcmp(&ultima.rede, &rede, sizeof rede) == 0) {
+        malha = ultima.malha;
+        return;
+    }
+    ultima.valida = false;
+    AvaliaMalha(rede, malha);
+    ultima.rede = rede;
+    ultima.malha = malha;
+    ultima.valida = true;
 }

@@ -16,3 +16,8 @@ void InicializaControle(TRede& rede);
 
 // malha[i][j] = sum over k, l of B_k(j/15) B_l(i/15) rede(k+1, l+1): stored transposed.
 void AvaliaMalha(const TRede& rede, TMalha& malha);
+
+// AvaliaMalha, reusing the last result of this thread while the net is the same bit for bit:
+// a redraw that only moves the camera does not work the 256 points out again. A net that
+// fails is never kept, so it fails again, with the same error.
+void AvaliaMalhaReusando(const TRede& rede, TMalha& malha);

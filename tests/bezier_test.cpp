@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "geometry/erros.h"
 
@@ -153,4 +155,39 @@ TEST(AvaliaMalha, DeterministaEntreChamadas) {
     AvaliaMalha(r, b);
     for (int i = 0; i <= 15; ++i)
         for (int j = 0; j <= 15; ++j) EsperaIgual(a[i][j], b[i][j]);
+}
+
+// The reusing evaluation against a fresh one, over a run of nets where each one differs from
+// the last in a way a stale result would show: back to an earlier net, one coordinate moved
+// by one ulp, a net that fails, and the same failing net again.
+TEST(AvaliaMalhaReusando, IgualAAvaliacaoNovaNumaSequenciaDeRedes) {
+    const TRede padrao = RedePadrao();
+    TRede movida = padrao;
+    movida(2, 3) = {0.1, 0.2, 0.3};
+    TRede umUlp = movida;
+    umUlp(2, 3).x = std::nextafter(0.1, 1.0);
+    TRede invalida = padrao;
+    invalida(4, 4).y = std::nan("");
+
+    const TRede sequencia[] = {padrao, padrao,   movida,   padrao, umUlp,
+                               movida, invalida, invalida, movida, movida};
+    for (std::size_t n = 0; n < std::size(sequencia); ++n) {
+        SCOPED_TRACE(n);
+        const TRede& rede = sequencia[n];
+        TMalha esperada{};
+        bool falha = false;
+        try {
+            AvaliaMalha(rede, esperada);
+        } catch (const EErro&) {
+            falha = true;
+        }
+        TMalha obtida;
+        for (auto& linha : obtida) linha.fill({-7, -7, -7});  // whatever the caller held
+        if (falha) {
+            EXPECT_THROW(AvaliaMalhaReusando(rede, obtida), EErro);
+            continue;
+        }
+        AvaliaMalhaReusando(rede, obtida);
+        EXPECT_EQ(std::memcmp(&obtida, &esperada, sizeof obtida), 0);
+    }
 }

@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     if (!PedeJanela(argc, argv)) return ExecutaSemJanela(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mavo3d"));
-    QApplication::setDesktopFileName(QStringLiteral("mavo3d"));
+    QApplication::setDesktopFileName(QStringLiteral(MAVO_ID));
     QString arquivo;
     std::optional<TIdioma> idioma;
     if (const int fim = AnalisaArgumentosJanela(QApplication::arguments(), arquivo, idioma);
