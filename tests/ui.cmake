@@ -37,3 +37,15 @@ target_link_libraries(teste_arquivo_janela PRIVATE Qt6::Svg)
 # the command line is tested by running the program itself
 add_dependencies(teste_arquivo_janela mavo3d)
 target_compile_definitions(teste_arquivo_janela PRIVATE MAVO3D="$<TARGET_FILE:mavo3d>")
+
+# the interface in English; runs the program for its command line
+mavo_teste_gui(teste_idioma idioma_test.cpp janela_teste.cpp)
+add_dependencies(teste_idioma mavo3d)
+target_compile_definitions(teste_idioma PRIVATE MAVO3D="$<TARGET_FILE:mavo3d>")
+
+# the English translation is complete and up to date with the sources' texts
+add_test(NAME teste_traducao_completa
+         COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DTS=${MAVO_TRADUCOES}
+                 -DFONTES=${PROJECT_SOURCE_DIR} -DTEMP=${CMAKE_CURRENT_BINARY_DIR}/traducao
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/traducao_completa.cmake)
+set_tests_properties(teste_traducao_completa PROPERTIES LABELS unit TIMEOUT 120)

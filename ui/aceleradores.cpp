@@ -110,11 +110,29 @@ class TFiltroMenu : public QObject {
     QMenu* menu_;
 };
 
+// A menu and the menus within it take their items' letters.
+void Prepara(QMenu* menu, TEstiloAceleradores* estilo) {
+    menu->setStyle(estilo);
+    menu->installEventFilter(new TFiltroMenu(menu));
+    for (QAction* acao : menu->actions())
+        if (acao->menu()) Prepara(acao->menu(), estilo);
+}
+
+constexpr const char* PropriedadeAtalho = "mavoAtalhoMenu";
+
+QKeySequence TeclaMenu(QChar letra) {
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letra.unicode())));
+}
+
+void DefineLetras(const std::vector<std::pair<QAction*, char>>& letras) {
+    for (const auto& [acao, letra] : letras)
+        acao->setProperty(PropriedadeLetra, QChar::fromLatin1(letra));
+}
+
 }  // namespace
 
 void MontaAceleradores(QMainWindow* janela, const std::vector<std::pair<QAction*, char>>& letras) {
-    for (const auto& [acao, letra] : letras)
-        acao->setProperty(PropriedadeLetra, QChar::fromLatin1(letra));
+    DefineLetras(letras);
 
     QMenuBar* barra = janela->menuBar();
     auto* estilo = new TEstiloAceleradores;
@@ -124,10 +142,9 @@ void MontaAceleradores(QMainWindow* janela, const std::vector<std::pair<QAction*
     for (QAction* acao : barra->actions()) {
         QMenu* menu = acao->menu();
         if (!menu || Letra(acao).isNull()) continue;
-        menu->setStyle(estilo);
-        menu->installEventFilter(new TFiltroMenu(menu));
-        auto* atalho = new QShortcut(
-            QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(Letra(acao).unicode()))), janela);
+        Prepara(menu, estilo);
+        auto* atalho = new QShortcut(TeclaMenu(Letra(acao)), janela);
+        acao->setProperty(PropriedadeAtalho, QVariant::fromValue<QObject*>(atalho));
         QObject::connect(atalho, &QShortcut::activated, barra, [barra, menu, estilo] {
             estilo->mostrando = true;
             barra->setActiveAction(menu->menuAction());
@@ -138,4 +155,15 @@ void MontaAceleradores(QMainWindow* janela, const std::vector<std::pair<QAction*
             barra->update();
         });
     }
+}
+
+void TrocaLetras(QMainWindow* janela, const std::vector<std::pair<QAction*, char>>& letras) {
+    DefineLetras(letras);
+    QMenuBar* barra = janela->menuBar();
+    for (QAction* acao : barra->actions()) {
+        auto* atalho =
+            qobject_cast<QShortcut*>(acao->property(PropriedadeAtalho).value<QObject*>());
+        if (atalho && !Letra(acao).isNull()) atalho->setKey(TeclaMenu(Letra(acao)));
+    }
+    barra->update();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Menu accelerators that leave the captions as they are: Alt and a menu's letter opens
-// it, an item's letter in the open menu takes it. The letters are underlined while Alt is
-// held and in a menu opened by its letter, as desktop programs do; otherwise the menu
+// it, an item's letter in the open menu takes it (or opens its submenu). The letters are underlined
+// while Alt is held and in a menu opened by its letter, as desktop programs do; otherwise the menu
 // bar and the menus look exactly as without them.
 
 #include <utility>
@@ -11,3 +11,6 @@ class QAction;
 class QMainWindow;
 
 void MontaAceleradores(QMainWindow* janela, const std::vector<std::pair<QAction*, char>>& letras);
+
+// New letters for the same actions (the captions changed language): the menus' Alt keys follow.
+void TrocaLetras(QMainWindow* janela, const std::vector<std::pair<QAction*, char>>& letras);

@@ -1,5 +1,6 @@
 #pragma once
-// What a screen reader announces: a Portuguese name and description on every control.
+// What a screen reader announces: a name and description on every control, in the
+// interface language (Portuguese unless English is chosen).
 
 #include "geometry/cena.h"
 #include "geometry/homogeneo.h"

@@ -21,13 +21,13 @@
 #include "ui/dialogos.h"
 #include "ui/exporta_imagem.h"
 #include "ui/guarda.h"
+#include "ui/idioma.h"
 #include "ui/principal.h"
-#include "ui/titulo.h"
 
 namespace {
 
-QAction* Item(QMenu* menu, const char* nome, const QString& texto, const QKeySequence& atalho) {
-    QAction* a = menu->addAction(texto);
+QAction* Item(QMenu* menu, const char* nome, const QKeySequence& atalho) {
+    QAction* a = menu->addAction(QString());
     a->setObjectName(QLatin1String(nome));
     a->setShortcut(atalho);
     return a;
@@ -41,12 +41,12 @@ int Inteiro(double v) {
 }  // namespace
 
 void TPrincipal::MontaArquivo(QMenu* arquivo) {
-    AbrirCena1 = Item(arquivo, "AbrirCena1", QString::fromUtf8("Abrir cena…"), QKeySequence::Open);
-    SalvarCena1 = Item(arquivo, "SalvarCena1", QStringLiteral("Salvar cena"), QKeySequence::Save);
-    SalvarCenaComo1 = Item(arquivo, "SalvarCenaComo1", QString::fromUtf8("Salvar cena como…"),
-                           QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    ExportarImagem1 = Item(arquivo, "ExportarImagem1", QString::fromUtf8("Exportar imagem…"),
-                           QKeySequence(QStringLiteral("Ctrl+E")));
+    // captions in Retraduz
+    AbrirCena1 = Item(arquivo, "AbrirCena1", QKeySequence::Open);
+    SalvarCena1 = Item(arquivo, "SalvarCena1", QKeySequence::Save);
+    SalvarCenaComo1 =
+        Item(arquivo, "SalvarCenaComo1", QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    ExportarImagem1 = Item(arquivo, "ExportarImagem1", QKeySequence(QStringLiteral("Ctrl+E")));
     arquivo->addSeparator();
 }
 
@@ -80,12 +80,12 @@ TDadosCena TPrincipal::DadosAtuais() const {
 
 void TPrincipal::AtualizaTitulo() {
     if (arquivoCena_.isEmpty()) {
-        setWindowTitle(QString::fromUtf8(TituloAplicacao));
+        setWindowTitle(TituloTraduzido());
         return;
     }
     QString nome = QFileInfo(arquivoCena_).fileName();
     nome.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(nome + QStringLiteral("[*] - ") + QString::fromUtf8(TituloAplicacao));
+    setWindowTitle(nome + QStringLiteral("[*] - ") + TituloTraduzido());
     MarcaAlteracoes();
 }
 
@@ -192,14 +192,14 @@ void TPrincipal::SalvarCena1Click() {
 }
 
 void TPrincipal::SalvarCenaComo1Click() {
-    const QString sugestao = arquivoCena_.isEmpty() ? QStringLiteral("cena.mavo3d") : arquivoCena_;
+    const QString sugestao = arquivoCena_.isEmpty() ? tr("cena.mavo3d") : arquivoCena_;
     const QString caminho = EscolheArquivo(TDialogo::SalvarCena, sugestao);
     if (!caminho.isEmpty()) SalvaCena(caminho);
 }
 
 void TPrincipal::ExportarImagem1Click() {
-    const QString base = arquivoCena_.isEmpty() ? QStringLiteral("imagem")
-                                                : QFileInfo(arquivoCena_).completeBaseName();
+    const QString base =
+        arquivoCena_.isEmpty() ? tr("imagem") : QFileInfo(arquivoCena_).completeBaseName();
     const QString pasta = arquivoCena_.isEmpty() ? QString() : QFileInfo(arquivoCena_).path();
     const QString sugestao = QDir(pasta).filePath(base + QStringLiteral(".png"));
     const QString caminho = EscolheArquivo(TDialogo::ExportarImagem, sugestao);

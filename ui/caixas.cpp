@@ -1,5 +1,6 @@
 #include "ui/caixas.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,10 +45,11 @@ TForma::TForma(QWidget* pai, const char* nome, QRect r, TCor preenchimento)
 
 void TForma::DefinePreenchimento(TCor cor) {
     preenchimento_ = cor;
-    setAccessibleDescription(QStringLiteral("Vermelho %1, verde %2, azul %3")
-                                 .arg(Vermelho(cor))
-                                 .arg(Verde(cor))
-                                 .arg(Azul(cor)));
+    setAccessibleDescription(
+        QCoreApplication::translate("Acessibilidade", "Vermelho %1, verde %2, azul %3")
+            .arg(Vermelho(cor))
+            .arg(Verde(cor))
+            .arg(Azul(cor)));
 }
 
 void TForma::paintEvent(QPaintEvent*) {

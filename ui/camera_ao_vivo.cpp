@@ -39,7 +39,7 @@ QString MensagemCamera(const char* erro, const TVetor& c) {
 }  // namespace
 
 void TPrincipal::MontaAoVivo(QMenu* exibir) {
-    AtualizarAoMover1 = exibir->addAction(QStringLiteral("Atualizar ao mover"));
+    AtualizarAoMover1 = exibir->addAction(QString());
     AtualizarAoMover1->setObjectName(QStringLiteral("AtualizarAoMover1"));
     AtualizarAoMover1->setCheckable(true);
     connect(AtualizarAoMover1, &QAction::toggled, this, [this] { AtualizarAoMover1Click(); });

@@ -1,23 +1,29 @@
 #include "ui/dialogos.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/titulo.h"
+#include "ui/idioma.h"
 
 namespace {
 
 TResposta PerguntaReal(const QString& nomeArquivo) {
-    QMessageBox caixa(QMessageBox::Warning, QString::fromUtf8(TituloAplicacao),
-                      QStringLiteral("A cena \"%1\" tem alterações não salvas.").arg(nomeArquivo),
-                      QMessageBox::NoButton, QApplication::activeWindow());
-    caixa.setInformativeText(QStringLiteral("Deseja salvar as alterações?"));
-    QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
-    QPushButton* descartar =
-        caixa.addButton(QStringLiteral("Não salvar"), QMessageBox::DestructiveRole);
-    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    QMessageBox caixa(
+        QMessageBox::Warning, TituloTraduzido(),
+        QCoreApplication::translate("Dialogos", "A cena \"%1\" tem alterações não salvas.")
+            .arg(nomeArquivo),
+        QMessageBox::NoButton, QApplication::activeWindow());
+    caixa.setInformativeText(
+        QCoreApplication::translate("Dialogos", "Deseja salvar as alterações?"));
+    QPushButton* salvar =
+        caixa.addButton(QCoreApplication::translate("Dialogos", "Salvar"), QMessageBox::AcceptRole);
+    QPushButton* descartar = caixa.addButton(QCoreApplication::translate("Dialogos", "Não salvar"),
+                                             QMessageBox::DestructiveRole);
+    QPushButton* cancelar = caixa.addButton(QCoreApplication::translate("Dialogos", "Cancelar"),
+                                            QMessageBox::RejectRole);
     caixa.setDefaultButton(salvar);
     caixa.setEscapeButton(cancelar);
     caixa.exec();
@@ -27,27 +33,28 @@ TResposta PerguntaReal(const QString& nomeArquivo) {
 }
 
 QString EscolheReal(TDialogo dialogo, const QString& sugestao) {
-    const QString cenas = QStringLiteral("Cenas do Mavo 3D (*.mavo3d)");
+    const QString cenas = QCoreApplication::translate("Dialogos", "Cenas do Mavo 3D (*.mavo3d)");
     QFileDialog d(QApplication::activeWindow());
     d.selectFile(sugestao);
     switch (dialogo) {
         case TDialogo::AbrirCena:
-            d.setWindowTitle(QStringLiteral("Abrir cena"));
+            d.setWindowTitle(QCoreApplication::translate("Dialogos", "Abrir cena"));
             d.setAcceptMode(QFileDialog::AcceptOpen);
             d.setFileMode(QFileDialog::ExistingFile);
-            d.setNameFilters({cenas, QStringLiteral("Todos os arquivos (*)")});
+            d.setNameFilters(
+                {cenas, QCoreApplication::translate("Dialogos", "Todos os arquivos (*)")});
             break;
         case TDialogo::SalvarCena:
-            d.setWindowTitle(QStringLiteral("Salvar cena como"));
+            d.setWindowTitle(QCoreApplication::translate("Dialogos", "Salvar cena como"));
             d.setAcceptMode(QFileDialog::AcceptSave);
             d.setNameFilters({cenas});
             d.setDefaultSuffix(QStringLiteral("mavo3d"));
             break;
         case TDialogo::ExportarImagem: {
-            d.setWindowTitle(QStringLiteral("Exportar imagem"));
+            d.setWindowTitle(QCoreApplication::translate("Dialogos", "Exportar imagem"));
             d.setAcceptMode(QFileDialog::AcceptSave);
-            const QString png = QStringLiteral("Imagem PNG (*.png)");
-            const QString svg = QStringLiteral("Imagem SVG (*.svg)");
+            const QString png = QCoreApplication::translate("Dialogos", "Imagem PNG (*.png)");
+            const QString svg = QCoreApplication::translate("Dialogos", "Imagem SVG (*.svg)");
             d.setNameFilters({png, svg});
             const bool ehSvg = sugestao.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
             d.selectNameFilter(ehSvg ? svg : png);

@@ -16,7 +16,7 @@ void TPrincipal::MontaExibirAdicoes(QMenu* exibir) {
     VistaExterna1->setObjectName(QStringLiteral("VistaExterna1"));
     exibir->addAction(VistaExterna1);
 
-    PerspectivaTotal1 = exibir->addAction(QStringLiteral("Perspectiva em todos os pontos"));
+    PerspectivaTotal1 = exibir->addAction(QString());
     PerspectivaTotal1->setObjectName(QStringLiteral("PerspectivaTotal1"));
     PerspectivaTotal1->setCheckable(true);
     connect(PerspectivaTotal1, &QAction::triggered, this, [this] { PerspectivaTotal1Click(); });

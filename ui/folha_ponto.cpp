@@ -7,6 +7,7 @@
 
 #include "geometry/texto_numero.h"
 #include "ui/controles.h"
+#include "ui/legendas.h"
 
 namespace {
 
@@ -24,22 +25,35 @@ struct TDescricao {
 
 // Captions and what each stage's arithmetic is.
 const TDescricao Descricoes[TFolhaPonto::NumLinhas] = {
-    {"Mundo", "p (mundo)", "O ponto de controle em coordenadas do mundo, com w = 1."},
-    {"T", "T·p", "Matriz T · p: as quatro linhas, sem arredondar a zero."},
-    {"RT", "R·T·p (vcs)",
-     "Matriz (wc,vcs) · p, as coordenadas de visão: as quatro linhas, sem arredondar a zero."},
-    {"PRT", "P·R·T·p",
-     "Matriz final · p: as quatro linhas, sem arredondar a zero; w é o divisor da perspectiva."},
-    {"Tela", "Na tela (w = 1)",
-     "Como a vista coloca os eixos, os marcadores e a malha sem \"Perspectiva em todos os "
-     "pontos\": linhas 1 a 3 da matriz final, valores abaixo de 1E-6 em módulo viram 0, e w = 1."},
-    {"Div", "Dividido por w",
-     "P·R·T·p com x, y e z divididos por w, como o piso é colocado, e os pontos isolados com "
-     "\"Perspectiva em todos os pontos\"."},
+    {"Mundo", QT_TRANSLATE_NOOP("TFolhaPonto", "p (mundo)"),
+     QT_TRANSLATE_NOOP("TFolhaPonto", "O ponto de controle em coordenadas do mundo, com w = 1.")},
+    {"T", QT_TRANSLATE_NOOP("TFolhaPonto", "T·p"),
+     QT_TRANSLATE_NOOP("TFolhaPonto", "Matriz T · p: as quatro linhas, sem arredondar a zero.")},
+    {"RT", QT_TRANSLATE_NOOP("TFolhaPonto", "R·T·p (vcs)"),
+     QT_TRANSLATE_NOOP("TFolhaPonto",
+                       "Matriz (wc,vcs) · p, as coordenadas de visão: as quatro linhas, sem "
+                       "arredondar a zero.")},
+    {"PRT", QT_TRANSLATE_NOOP("TFolhaPonto", "P·R·T·p"),
+     QT_TRANSLATE_NOOP("TFolhaPonto",
+                       "Matriz final · p: as quatro linhas, sem arredondar a zero; w é o divisor "
+                       "da perspectiva.")},
+    {"Tela", QT_TRANSLATE_NOOP("TFolhaPonto", "Na tela (w = 1)"),
+     QT_TRANSLATE_NOOP("TFolhaPonto",
+                       "Como a vista coloca os eixos, os marcadores e a malha sem \"Perspectiva "
+                       "em todos os pontos\": linhas 1 a 3 da matriz final, valores abaixo de "
+                       "1E-6 em módulo viram 0, e w = 1.")},
+    {"Div", QT_TRANSLATE_NOOP("TFolhaPonto", "Dividido por w"),
+     QT_TRANSLATE_NOOP("TFolhaPonto",
+                       "P·R·T·p com x, y e z divididos por w, como o piso é colocado, e os pontos "
+                       "isolados com \"Perspectiva em todos os pontos\".")},
 };
 
+QString Tr(const char* texto) {
+    return QCoreApplication::translate("TFolhaPonto", texto);
+}
+
 QString SemSelecao() {
-    return QStringLiteral("Nenhum ponto selecionado");
+    return QCoreApplication::translate("TFolhaPonto", "Nenhum ponto selecionado");
 }
 
 QString Texto(const std::string& s) {
@@ -61,9 +75,10 @@ void DefineTexto(QLabel* l, const QString& texto) {
 QString Falta(TFalta falta, const std::string& erro) {
     switch (falta) {
         case TFalta::SemLugar:
-            return QString::fromUtf8("Sem lugar: w ≤ 0 (no plano da câmera ou atrás)");
+            return QCoreApplication::translate("TFolhaPonto",
+                                               "Sem lugar: w ≤ 0 (no plano da câmera ou atrás)");
         case TFalta::Alem64Bits:
-            return QStringLiteral("Sem pixel: além de 64 bits");
+            return QCoreApplication::translate("TFolhaPonto", "Sem pixel: além de 64 bits");
         case TFalta::Erro:
             return Texto(erro) + QLatin1Char('.');
         case TFalta::Nenhuma:
@@ -97,7 +112,8 @@ void TFolhaPonto::Monta() {
     TabPonto = new QWidget;
     TabPonto->setObjectName(QStringLiteral("TabPonto"));
     const TEstiloTexto titulo{QStringLiteral("MS Sans Serif"), 16, true, CorMarinho};
-    Titulo = CriaRotulo(TabPonto, "LPonto", SemSelecao(), {2, 2, 96, 40}, &titulo, true);
+    Titulo = CriaLegenda(TabPonto, "LPonto", {2, 2, 96, 40}, &titulo, true);
+    DefineLegenda(Titulo, SemSelecao());  // before the road is placed below it
 
     Rota = new QWidget(TabPonto);
     Rota->setObjectName(QStringLiteral("RotaPonto"));
@@ -108,18 +124,12 @@ void TFolhaPonto::Monta() {
         TLinha& l = Linhas[i];
         const int y = i * AlturaLinha;
         const QByteArray nome = QByteArray("Pt") + d.nome;
-        l.Legenda = CriaRotulo(Rota, ("L" + nome).constData(), QString::fromUtf8(d.legenda),
-                               {2, y, 96, 16}, &legenda);
-        l.Legenda->setToolTip(QString::fromUtf8(d.dica) +
-                              QStringLiteral(" Campos: x e y em cima, z e w embaixo."));
+        l.Legenda = CriaLegenda(Rota, ("L" + nome).constData(), {2, y, 96, 16}, &legenda);
         for (int k = 0; k < 4; ++k) {
             const QRect r(2 + (k % 2) * (LarguraCampo + 2), y + 17 + (k / 2) * 22, LarguraCampo,
                           21);
             QLineEdit* e = CriaEdit(Rota, (nome + Sufixos[k]).constData(), r);
             e->setReadOnly(true);
-            e->setAccessibleName(QString::fromUtf8(d.legenda) + QLatin1Char(' ') +
-                                 QLatin1String(Componentes[k]));
-            e->setAccessibleDescription(QString::fromUtf8(d.dica));
             l.Campos[k] = e;
         }
         l.Estado = CriaRotulo(Rota, (nome + "Estado").constData(), QString(), {2, y + 17, 96, 43},
@@ -127,12 +137,35 @@ void TFolhaPonto::Monta() {
         l.Estado->hide();
     }
     const int y = NumLinhas * AlturaLinha;
-    LegendaPixel = CriaRotulo(Rota, "LPtPixel", QStringLiteral("Pixel"), {2, y, 96, 16}, &legenda);
+    LegendaPixel = CriaLegenda(Rota, "LPtPixel", {2, y, 96, 16}, &legenda);
     const TEstiloTexto pixel{QStringLiteral("MS Sans Serif"), 13, true, CorMarrom};
     Pixel = CriaRotulo(Rota, "PtPixel", QString(), {2, y + 17, 96, 60}, &pixel, true);
     Pixel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    paginas_->addTab(TabPonto, QStringLiteral("Ponto"));
+    paginas_->addTab(TabPonto, QString());
+    Retraduz();
+}
+
+void TFolhaPonto::Retraduz() {
+    if (!TabPonto) return;
+    paginas_->setTabText(paginas_->indexOf(TabPonto), tr("Ponto"));
+    for (int i = 0; i < NumLinhas; ++i) {
+        const TDescricao& d = Descricoes[i];
+        TLinha& l = Linhas[i];
+        DefineLegenda(l.Legenda, Tr(d.legenda));
+        l.Legenda->setToolTip(Tr(d.dica) + QLatin1Char(' ') +
+                              tr("Campos: x e y em cima, z e w embaixo."));
+        for (int k = 0; k < 4; ++k) {
+            l.Campos[k]->setAccessibleName(Tr(d.legenda) + QLatin1Char(' ') +
+                                           QLatin1String(Componentes[k]));
+            l.Campos[k]->setAccessibleDescription(Tr(d.dica));
+        }
+    }
+    DefineLegenda(LegendaPixel, tr("Pixel"));
+    // the title's font is fitted to the text without a selection, in either language
+    DefineLegenda(Titulo, SemSelecao());
+    // then the texts that depend on the selection
+    Atualiza();
 }
 
 void TFolhaPonto::Atualiza() {
@@ -143,7 +176,7 @@ void TFolhaPonto::Atualiza() {
         Rota->hide();
         return;
     }
-    DefineTexto(Titulo, QStringLiteral("Ponto [%1,%2]").arg(cena_.SelI).arg(cena_.SelJ));
+    DefineTexto(Titulo, tr("Ponto [%1,%2]").arg(cena_.SelI).arg(cena_.SelJ));
     const bool perspectiva = cena_.PerspectivaTotal;
     const TRotaPonto r =
         RotaPonto(cena_.RedeControle(cena_.SelI, cena_.SelJ), matrizes_, visao_(), perspectiva);
@@ -154,9 +187,8 @@ void TFolhaPonto::Atualiza() {
     Mostra(Linhas[Colocado], r.Colocado);
     Mostra(Linhas[Dividido], r.Dividido);
     MostraPixel(r.Pixel);
-    LegendaPixel->setToolTip(
-        perspectiva ? QStringLiteral("O pixel do marcador, do ponto dividido por w.")
-                    : QStringLiteral("O pixel do marcador, do ponto na tela (w = 1)."));
+    LegendaPixel->setToolTip(perspectiva ? tr("O pixel do marcador, do ponto dividido por w.")
+                                         : tr("O pixel do marcador, do ponto na tela (w = 1)."));
     Rota->show();
 }
 
@@ -176,7 +208,7 @@ void TFolhaPonto::Mostra(TLinha& linha, const TEtapa& etapa) {
 void TFolhaPonto::MostraPixel(const TPixelRota& pixel) {
     if (pixel.Falta != TFalta::Nenhuma) {
         // no place means no pixel either
-        const QString t = pixel.Falta == TFalta::SemLugar ? QString::fromUtf8("Sem pixel: w ≤ 0")
+        const QString t = pixel.Falta == TFalta::SemLugar ? tr("Sem pixel: w ≤ 0")
                                                           : Falta(pixel.Falta, pixel.Erro);
         DefineTexto(Pixel, t);
         return;

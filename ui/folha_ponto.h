@@ -4,6 +4,7 @@
 // The sheet is built the first time the inspector panel shows, so a run that never opens
 // the inspector keeps the four designed sheets and spends nothing on this one.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <array>
 #include <functional>
@@ -17,6 +18,8 @@ class QTabWidget;
 class QWidget;
 
 class TFolhaPonto : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(TFolhaPonto)
+
   public:
     // The sheet goes after the last page of paginas when painel first shows.
     TFolhaPonto(QTabWidget* paginas, QWidget* painel, const TCena& cena,
@@ -28,6 +31,9 @@ class TFolhaPonto : public QObject {
 
     // Shows the road of the selected point as the scene now stands (no-op until built).
     void Atualiza();
+
+    // Captions, tooltips and accessible names in the interface language (no-op until built).
+    void Retraduz();
 
     // One stage: its caption, the x, y, z and w fields, and the text shown in their place
     // when the stage has no value.

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/titulo.h"
+#include "ui/idioma.h"
 
 namespace {
 
@@ -39,5 +39,5 @@ void DefineCaixaErro(TCaixaErro caixa) {
 }
 
 void MostraErro(const QString& mensagem) {
-    Caixa()(QString::fromUtf8(TituloAplicacao), Visivel(mensagem) + QLatin1Char('.'));
+    Caixa()(TituloTraduzido(), Visivel(mensagem) + QLatin1Char('.'));
 }

@@ -4,8 +4,11 @@
 // matrices). It shows every value as the viewing pipeline computes it.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "geometry/transformacao_visao.h"
 
@@ -14,12 +17,18 @@ class QObject;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
+class QRect;
 class TGradeTexto;
 
 class TInspetor : public TObservadorPerspectiva {
+    Q_DECLARE_TR_FUNCTIONS(TInspetor)
+
   public:
     // Builds Paginas inside panel, aligned to its right edge.
     explicit TInspetor(QWidget* panel);
+
+    // The tabs' and the sheets' captions in the interface language.
+    void Retraduz();
 
     void MostraCamera(double x, double y, double z) override;
     void MostraPontoVisao(double x, double y, double z) override;
@@ -56,6 +65,12 @@ class TInspetor : public TObservadorPerspectiva {
     void EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVetor& v);
 
     std::unordered_map<const QObject*, TMostrado> mostrados_;
+    // Each sheet and each caption with its source text.
+    std::vector<std::pair<QWidget*, const char*>> abas_;
+    std::vector<std::pair<QLabel*, const char*>> legendas_;
+
+    QWidget* Folha(const char* nome, const char* aba);
+    QLabel* Titulo(QWidget* folha, const char* nome, const char* texto, QRect r, int pixels);
 
     void MontaWC(QWidget* folha);
     void MontaVCS(QWidget* folha);

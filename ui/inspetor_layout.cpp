@@ -7,16 +7,12 @@
 #include "ui/controles.h"
 #include "ui/grade_texto.h"
 #include "ui/inspetor.h"
+#include "ui/legendas.h"
 
 namespace {
 
 TEstiloTexto Estilo(int pixels, TCor cor) {
     return {QStringLiteral("MS Sans Serif"), pixels, true, cor};
-}
-
-QLabel* Titulo(QWidget* f, const char* nome, const QString& texto, QRect r, int pixels) {
-    const TEstiloTexto e = Estilo(pixels, CorMarinho);
-    return CriaRotulo(f, nome, texto, r, &e, true);
 }
 
 QLabel* Letra(QWidget* f, const char* nome, const QString& texto, QRect r, int pixels, TCor cor) {
@@ -30,14 +26,27 @@ QLineEdit* Campo(QWidget* f, const char* nome, QRect r, bool habilitado) {
     return e;
 }
 
-QWidget* Folha(QTabWidget* paginas, const char* nome, const QString& aba) {
+}  // namespace
+
+QWidget* TInspetor::Folha(const char* nome, const char* aba) {
     auto* folha = new QWidget;
     folha->setObjectName(QLatin1String(nome));
-    paginas->addTab(folha, aba);
+    Paginas->addTab(folha, QString());
+    abas_.emplace_back(folha, aba);
     return folha;
 }
 
-}  // namespace
+QLabel* TInspetor::Titulo(QWidget* f, const char* nome, const char* texto, QRect r, int pixels) {
+    const TEstiloTexto e = Estilo(pixels, CorMarinho);
+    QLabel* l = CriaLegenda(f, nome, r, &e, true);
+    legendas_.emplace_back(l, texto);
+    return l;
+}
+
+void TInspetor::Retraduz() {
+    for (const auto& [folha, aba] : abas_) Paginas->setTabText(Paginas->indexOf(folha), tr(aba));
+    for (const auto& [legenda, texto] : legendas_) DefineLegenda(legenda, tr(texto));
+}
 
 TInspetor::TInspetor(QWidget* panel) {
     Paginas = new QTabWidget(panel);
@@ -48,15 +57,16 @@ TInspetor::TInspetor(QWidget* panel) {
     auto* alinha = new TLayoutAlinhado(panel);
     alinha->Adiciona(Paginas, TAlinha::Direita);
 
-    MontaWC(Folha(Paginas, "WC", QStringLiteral("WC ")));
-    MontaVCS(Folha(Paginas, "VCS", QStringLiteral("VCS")));
-    MontaMatriz(Folha(Paginas, "Matriz", QStringLiteral("Matriz")));
-    MontaPerspect(Folha(Paginas, "Perspect", QStringLiteral("Perspectiva")));
+    MontaWC(Folha("WC", QT_TR_NOOP("WC ")));
+    MontaVCS(Folha("VCS", QT_TR_NOOP("VCS")));
+    MontaMatriz(Folha("Matriz", QT_TR_NOOP("Matriz")));
+    MontaPerspect(Folha("Perspect", QT_TR_NOOP("Perspectiva")));
     Paginas->setCurrentIndex(0);
+    Retraduz();
 }
 
 void TInspetor::MontaWC(QWidget* f) {
-    Titulo(f, "LCam", QString::fromUtf8("Posição da Camera:"), {0, 0, 94, 40}, 16);
+    Titulo(f, "LCam", QT_TR_NOOP("Posição da Camera:"), {0, 0, 94, 40}, 16);
     Letra(f, "LCamX", "X", {20, 49, 16, 24}, 19, CorMarrom);
     CamX = Campo(f, "CamX", {45, 50, 50, 21}, true);
     Letra(f, "LCamY", "Y", {20, 78, 14, 24}, 19, CorMarrom);
@@ -64,7 +74,7 @@ void TInspetor::MontaWC(QWidget* f) {
     Letra(f, "LCamZ", "Z", {20, 108, 14, 24}, 19, CorMarrom);
     CamZ = Campo(f, "CamZ", {45, 109, 50, 21}, true);
     CriaChanfro(f, "Bevel8", {2, 140, 96, 1});
-    Titulo(f, "Label1", QString::fromUtf8("Ponto de Visão :"), {0, 145, 78, 40}, 16);
+    Titulo(f, "Label1", QT_TR_NOOP("Ponto de Visão :"), {0, 145, 78, 40}, 16);
     Letra(f, "LPonX", "X", {20, 189, 16, 24}, 19, CorMarrom);
     PontoX = Campo(f, "PontoX", {45, 190, 50, 21}, true);
     Letra(f, "LPonY", "Y", {20, 218, 14, 24}, 19, CorMarrom);
@@ -80,7 +90,7 @@ void TInspetor::MontaWC(QWidget* f) {
 }
 
 void TInspetor::MontaVCS(QWidget* f) {
-    Titulo(f, "LVCS", QStringLiteral("Vetores :"), {0, 0, 74, 20}, 16);
+    Titulo(f, "LVCS", QT_TR_NOOP("Vetores :"), {0, 0, 74, 20}, 16);
     Letra(f, "Label9", "n", {5, 57, 13, 24}, 19, CorVermelha);
     Letra(f, "Label6", "X", {26, 32, 13, 20}, 16, CorMarrom);
     nX = Campo(f, "nX", {46, 33, 50, 21}, false);
@@ -108,26 +118,26 @@ void TInspetor::MontaVCS(QWidget* f) {
     uZ = Campo(f, "uZ", {46, 302, 50, 21}, false);
     uNormal = CriaRotulo(f, "uNormal", QString(), {5, 320, 0, 0});
     CriaChanfro(f, "Bevel3", {2, 335, 96, 1});
-    Titulo(f, "LPlano", QString::fromUtf8("Distância do Plano (Z):"), {5, 350, 88, 32}, 15);
+    Titulo(f, "LPlano", QT_TR_NOOP("Distância do Plano (Z):"), {5, 350, 88, 32}, 15);
     LDistancia = Letra(f, "LDistancia", QStringLiteral("D (z):"), {6, 387, 45, 20}, 16, CorMarrom);
 }
 
 void TInspetor::MontaMatriz(QWidget* f) {
-    Titulo(f, "LMatrizT", QStringLiteral("Matriz T :"), {2, 5, 75, 20}, 16);
+    Titulo(f, "LMatrizT", QT_TR_NOOP("Matriz T :"), {2, 5, 75, 20}, 16);
     MatrizTGrid = new TGradeTexto(f, "MatrizTGrid", {0, 30});
     CriaChanfro(f, "Bevel4", {0, 123, 96, 1});
-    Titulo(f, "LMatrizR", QStringLiteral("Matriz R:"), {2, 132, 73, 20}, 16);
+    Titulo(f, "LMatrizR", QT_TR_NOOP("Matriz R:"), {2, 132, 73, 20}, 16);
     MatrizRGrid = new TGradeTexto(f, "MatrizRGrid", {0, 153});
     CriaChanfro(f, "Bevel10", {0, 249, 96, 1});
-    Titulo(f, "Label3", QStringLiteral("Matriz (wc,vcs):"), {5, 263, 70, 40}, 16);
+    Titulo(f, "Label3", QT_TR_NOOP("Matriz (wc,vcs):"), {5, 263, 70, 40}, 16);
     MatrizGrid = new TGradeTexto(f, "MatrizGrid", {0, 313});
 }
 
 void TInspetor::MontaPerspect(QWidget* f) {
-    Titulo(f, "LMatrizPersp", QStringLiteral("Matriz (perspectiva):"), {2, 2, 97, 32}, 13);
+    Titulo(f, "LMatrizPersp", QT_TR_NOOP("Matriz (perspectiva):"), {2, 2, 97, 32}, 13);
     PMatrizGrid = new TGradeTexto(f, "PMatrizGrid", {3, 40});
     CriaChanfro(f, "Bevel5", {2, 129, 96, 1});
-    Titulo(f, "LMatrizFinal", QStringLiteral("Matriz(Final):"), {3, 130, 90, 16}, 13);
+    Titulo(f, "LMatrizFinal", QT_TR_NOOP("Matriz(Final):"), {3, 130, 90, 16}, 13);
     FMatrizGrid = new TGradeTexto(f, "FMatrizGrid", {3, 148});
     CriaChanfro(f, "Bevel6", {1, 239, 96, 2});
 }

@@ -15,8 +15,8 @@
 #include "ui/controles.h"
 #include "ui/folha_ponto.h"
 #include "ui/inspetor.h"
+#include "ui/legendas.h"
 #include "ui/principal.h"
-#include "ui/titulo.h"
 #include "ui/visao_widget.h"
 
 namespace {
@@ -53,9 +53,9 @@ TEstiloTexto Negrito(const char* face, int pixels, TCor cor) {
     return {QString::fromLatin1(face), pixels, true, cor};
 }
 
-QLabel* Cabecalho(QWidget* pai, const char* nome, const QString& texto) {
+QLabel* Cabecalho(QWidget* pai, const char* nome) {
     const TEstiloTexto e = Negrito("Arial", 16, CorMarrom);
-    QLabel* l = CriaRotulo(pai, nome, texto, {2, 2, 77, 19}, &e);
+    QLabel* l = CriaLegenda(pai, nome, {2, 2, 77, 19}, &e);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     (new TLayoutAlinhado(pai))->Adiciona(l, TAlinha::Topo);
     return l;
@@ -70,7 +70,6 @@ QLabel* LetraBarra(QWidget* pai, const char* nome, const char* letra, QRect r) {
 }  // namespace
 
 void TPrincipal::MontaLayout() {
-    setWindowTitle(QString::fromUtf8(TituloAplicacao));
     setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
     MontaMenu();
     MontaStatus();
@@ -104,20 +103,22 @@ void TPrincipal::MontaLayout() {
     Inspetor = std::make_unique<TInspetor>(Panel2);
     FolhaPonto =
         new TFolhaPonto(Inspetor->Paginas, Panel2, Cena, [this] { return TamanhoVisao(); });
+    // the captions before the size: the menu bar's height comes from them
+    RetraduzLegendas();
     resize(804, menuBar()->sizeHint().height() + 545);
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
 }
 
 void TPrincipal::MontaMenu() {
-    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("Arquivo"));
+    QMenu* arquivo = Arquivo1 = menuBar()->addMenu(QString());
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
     MontaArquivo(arquivo);
-    Sair1 = arquivo->addAction(QStringLiteral("Sair"));
+    Sair1 = arquivo->addAction(QString());
     Sair1->setObjectName(QStringLiteral("Sair1"));
-    QMenu* exibir = menuBar()->addMenu(QStringLiteral("Exibir"));
+    QMenu* exibir = Exibir1 = menuBar()->addMenu(QString());
     exibir->setObjectName(QStringLiteral("Exibir1"));
-    Camera1 = exibir->addAction(QStringLiteral("Propriedades da Camera"));
+    Camera1 = exibir->addAction(QString());
     Camera1->setObjectName(QStringLiteral("Camera1"));
     Camera1->setCheckable(true);
     // a group that may stay empty: its member shows a radio bullet
@@ -126,6 +127,7 @@ void TPrincipal::MontaMenu() {
     grupo->addAction(Camera1);
     MontaAoVivo(exibir);
     MontaExibirAdicoes(exibir);
+    MontaIdioma(exibir);
 }
 
 void TPrincipal::MontaStatus() {
@@ -152,7 +154,7 @@ void TPrincipal::MontaStatus() {
 
 void TPrincipal::MontaCamPanel() {
     QWidget* p = CamPanel;
-    Cabecalho(p, "Label4", QStringLiteral("View"));
+    Cabecalho(p, "Label4");
     auto* estilo = new TEstiloBarra;
     estilo->setParent(this);
     LetraBarra(p, "LTrackX", "X", {28, 25, 7, 13});
@@ -161,11 +163,11 @@ void TPrincipal::MontaCamPanel() {
     TrackBarY = BarraCamera(p, "TrackBarY", {0, 71, 79, 20}, estilo);
     LetraBarra(p, "LTrackZ", "Z", {31, 95, 7, 13});
     TrackBarZ = BarraCamera(p, "TrackBarZ", {0, 108, 79, 20}, estilo);
-    SpeedButton1 = CriaBotaoRapido(p, "SpeedButton1", QStringLiteral("Camera"), {6, 130, 70, 21});
+    SpeedButton1 = CriaBotaoRapido(p, "SpeedButton1", QString(), {6, 130, 70, 21});
 
     const TEstiloTexto marinho = Negrito("MS Sans Serif", 13, CorMarinho);
     const TEstiloTexto marrom = Negrito("MS Sans Serif", 13, CorMarrom);
-    CriaRotulo(p, "SelLabel", QStringLiteral("Ponto "), {8, 160, 45, 16}, &marinho);
+    CriaLegenda(p, "SelLabel", {8, 160, 45, 16}, &marinho);
     SelCoord = CriaRotulo(p, "SelCoord", QStringLiteral("[i,j]"), {48, 160, 23, 16}, &marinho);
     CriaRotulo(p, "SelLabelX", QStringLiteral("X"), {12, 183, 10, 16}, &marrom);
     CriaRotulo(p, "SelLabelY", QStringLiteral("Y"), {12, 199, 11, 16}, &marrom);
@@ -173,7 +175,7 @@ void TPrincipal::MontaCamPanel() {
     PtControleX = CriaEdit(p, "PtControleX", {28, 184, 45, 21});
     PtControleY = CriaEdit(p, "PtControleY", {28, 200, 45, 21});
     PtControleZ = CriaEdit(p, "PtControleZ", {28, 217, 45, 21});
-    SpBtSel = CriaBotaoRapido(p, "SpBtSel", QStringLiteral("Setar"), {8, 240, 65, 22});
+    SpBtSel = CriaBotaoRapido(p, "SpBtSel", QString(), {8, 240, 65, 22});
     SpBtSel->setAutoRaise(true);
     SpBtSel->setCursor(Qt::PointingHandCursor);
 
@@ -191,9 +193,9 @@ void TPrincipal::MontaCPanel() {
     PaintBox2 = new TCaixaPintura(p, "PaintBox2", {43, 97, 9, 128});
     PaintBox2->setCursor(Qt::PointingHandCursor);
     CorAux = new TForma(p, "CorAux", {33, 83, 32, 11}, CorBranca);
-    Cabecalho(p, "LCores", QStringLiteral("Cores"));
+    Cabecalho(p, "LCores");
     Preto = new TForma(p, "Preto", {44, 96, 8, 2}, CorPreta);
-    CriaRotulo(p, "Label2", QStringLiteral("Cor:"), {10, 80, 19, 13});
+    CriaLegenda(p, "Label2", {10, 80, 19, 13});
     Panel4 = CriaPainel(p, "Panel4", {9, 20, 49, 57}, TChanfro::Rebaixado);
     MontaPanel4();
 }

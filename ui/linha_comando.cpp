@@ -10,37 +10,50 @@
 #include "geometry/erros.h"
 #include "ui/arquivo_cena.h"
 #include "ui/exporta_imagem.h"
+#include "ui/idioma.h"
 #include "ui/pipeline_texto.h"
 
 namespace {
 
 constexpr int Sucesso = 0, Falhou = 1, Uso = 2;
 
+// The descriptions are in the interface language of the moment they are made.
 struct TOpcoes {
     QCommandLineOption ajuda{{QStringLiteral("h"), QStringLiteral("help")},
-                             QStringLiteral("Mostra esta ajuda.")};
+                             QCoreApplication::translate("LinhaComando", "Mostra esta ajuda.")};
     QCommandLineOption versao{{QStringLiteral("v"), QStringLiteral("version")},
-                              QStringLiteral("Mostra a versão.")};
+                              QCoreApplication::translate("LinhaComando", "Mostra a versão.")};
     QCommandLineOption exportar{
         QStringLiteral("exportar"),
-        QStringLiteral("Sem janela: grava a imagem que \"Camera\" desenha (.png ou .svg)."),
+        QCoreApplication::translate(
+            "LinhaComando", "Sem janela: grava a imagem que \"Camera\" desenha (.png ou .svg)."),
         QStringLiteral("saida")};
     QCommandLineOption pipeline{
         QStringLiteral("pipeline"),
-        QStringLiteral("Sem janela: escreve os valores do inspetor na saída padrão.")};
+        QCoreApplication::translate("LinhaComando",
+                                    "Sem janela: escreve os valores do inspetor na saída padrão.")};
     QCommandLineOption camera{
         QStringLiteral("camera"),
-        QStringLiteral("Posição da câmera, três inteiros de -1000 a 2500 (padrão: a do "
-                       "arquivo, ou 1500,1500,1500)."),
+        QCoreApplication::translate("LinhaComando",
+                                    "Posição da câmera, três inteiros de -1000 a 2500 (padrão: a "
+                                    "do arquivo, ou 1500,1500,1500)."),
         QStringLiteral("X,Y,Z")};
+    QCommandLineOption idioma{
+        QStringLiteral("idioma"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Idioma da janela nesta execução: pt (português) ou en "
+                                    "(inglês); sem a opção, o último escolhido na janela."),
+        QStringLiteral("en|pt")};
 };
 
 void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
-    p.setApplicationDescription(QString::fromUtf8(
+    p.setApplicationDescription(QCoreApplication::translate(
+        "LinhaComando",
         "Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera});
-    p.addPositionalArgument(QStringLiteral("arquivo"), QStringLiteral("Uma cena .mavo3d."),
+    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera, o.idioma});
+    p.addPositionalArgument(QStringLiteral("arquivo"),
+                            QCoreApplication::translate("LinhaComando", "Uma cena .mavo3d."),
                             QStringLiteral("[arquivo.mavo3d]"));
 }
 
@@ -57,12 +70,27 @@ int Erro(int status, const QString& mensagem) {
     return status;
 }
 
-// Help and version print and end; a bad line prints its one error. -1: go on.
-int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos) {
+// Help and version print and end; a bad line prints its one error. -1: go on, with the
+// language the line asks for, if any.
+int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
+            std::optional<TIdioma>& idioma) {
     PreparaAnalisador(p, o);
     if (!p.parse(argumentos)) return Erro(Uso, p.errorText());
+    if (p.values(o.idioma).size() > 1) return Erro(Uso, QStringLiteral("give each option once"));
+    if (p.isSet(o.idioma)) {
+        idioma = InterpretaIdioma(p.value(o.idioma));
+        if (!idioma)
+            return Erro(Uso, QStringLiteral("'%1' is not a language: give --idioma en or "
+                                            "--idioma pt")
+                                 .arg(p.value(o.idioma)));
+    }
     if (p.isSet(o.ajuda)) {
-        Escreve(stdout, p.helpText());
+        // the help in the language the window would have
+        DefineIdioma(IdiomaInicial(idioma));
+        QCommandLineParser traduzido;
+        TOpcoes opcoes;
+        PreparaAnalisador(traduzido, opcoes);
+        Escreve(stdout, traduzido.helpText());
         return Sucesso;
     }
     if (p.isSet(o.versao)) {
@@ -116,7 +144,8 @@ int ExecutaSemJanela(int argc, char* argv[]) {
 
     QCommandLineParser p;
     TOpcoes o;
-    if (const int fim = Analisa(p, o, QCoreApplication::arguments()); fim >= 0) return fim;
+    std::optional<TIdioma> idioma;
+    if (const int fim = Analisa(p, o, QCoreApplication::arguments(), idioma); fim >= 0) return fim;
 
     try {
         if (p.isSet(o.exportar)) FormatoImagem(p.value(o.exportar));
@@ -165,9 +194,15 @@ int ExecutaSemJanela(int argc, char* argv[]) {
 }
 
 int AnalisaArgumentosJanela(const QStringList& argumentos, QString& arquivo) {
+    std::optional<TIdioma> idioma;
+    return AnalisaArgumentosJanela(argumentos, arquivo, idioma);
+}
+
+int AnalisaArgumentosJanela(const QStringList& argumentos, QString& arquivo,
+                            std::optional<TIdioma>& idioma) {
     QCommandLineParser p;
     TOpcoes o;
-    if (const int fim = Analisa(p, o, argumentos); fim >= 0) return fim;
+    if (const int fim = Analisa(p, o, argumentos, idioma); fim >= 0) return fim;
     if (p.isSet(o.exportar) || p.isSet(o.pipeline))
         return Erro(Uso, QStringLiteral("--exportar and --pipeline run without the window"));
     arquivo = p.positionalArguments().value(0);

@@ -4,12 +4,16 @@
 //   mavo3d --exportar saida.png|.svg [--camera X,Y,Z] [arquivo]  the picture "Camera" draws
 //   mavo3d --pipeline [--camera X,Y,Z] [arquivo]                 the inspector's values
 //   mavo3d --help | --version
+//   --idioma en|pt goes with any of them: the window's language for this run (and the help's)
 // The last three need no display: they run on the offscreen platform whatever is set.
 // Exit status: 0 done, 1 a bad file or a failed computation or write, 2 a bad command line;
 // on failure exactly one line goes to standard error.
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "ui/idioma.h"
 
 // False when the arguments ask for something that needs no window.
 bool PedeJanela(int argc, char* argv[]);
@@ -17,6 +21,9 @@ bool PedeJanela(int argc, char* argv[]);
 // Runs everything that needs no window, and returns the exit status.
 int ExecutaSemJanela(int argc, char* argv[]);
 
-// For the window: the scene file to open (empty for none). Returns -1 to go on, or the exit
-// status after printing help, the version or the one line of an error.
+// For the window: the scene file to open (empty for none) and the language asked for (none
+// when not given). Returns -1 to go on, or the exit status after printing help, the version
+// or the one line of an error.
+int AnalisaArgumentosJanela(const QStringList& argumentos, QString& arquivo,
+                            std::optional<TIdioma>& idioma);
 int AnalisaArgumentosJanela(const QStringList& argumentos, QString& arquivo);

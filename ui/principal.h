@@ -2,13 +2,17 @@
 // The main window: its controls (named as designed), the scene it owns, and the handlers
 // bound to the controls' events. Every handler runs inside the error guard.
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "geometry/cena.h"
 #include "render/canvas.h"
 #include "ui/arquivo_cena.h"
+#include "ui/idioma.h"
 
 class CanvasGravado;
 class CanvasRaster;
@@ -28,6 +32,9 @@ class TVisao;
 class TVistaExterna;
 
 class TPrincipal : public QMainWindow {
+    // the window's captions are translated under its own name
+    Q_DECLARE_TR_FUNCTIONS(TPrincipal)
+
   public:
     explicit TPrincipal(QWidget* pai = nullptr);
     ~TPrincipal() override;
@@ -63,6 +70,8 @@ class TPrincipal : public QMainWindow {
     void PerspectivaTotal1Click();
     // Live camera: while checked, moving a bar redraws as "Camera" does
     void AtualizarAoMover1Click();
+    // "Exibir" > "Idioma": the interface language, kept for the next runs
+    void IdiomaClick(TIdioma idioma);
     // Live redraws made so far; one per pass of the event loop at most
     int RedesenhosAoVivo() const { return redesenhosAoVivo_; }
 
@@ -111,6 +120,8 @@ class TPrincipal : public QMainWindow {
     QAction *VistaExterna1 = nullptr, *PerspectivaTotal1 = nullptr;
     TVistaExterna* VistaExterna = nullptr;
     QAction* AtualizarAoMover1 = nullptr;
+    QMenu *Arquivo1 = nullptr, *Exibir1 = nullptr, *Idioma1 = nullptr;
+    QAction *IdiomaPortugues1 = nullptr, *IdiomaIngles1 = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
     TFolhaPonto* FolhaPonto = nullptr;  // owned by the inspector's page control
 
@@ -118,6 +129,7 @@ class TPrincipal : public QMainWindow {
     void showEvent(QShowEvent* evento) override;
     bool focusNextPrevChild(bool proximo) override;
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
   private:
     void MontaLayout();
@@ -143,6 +155,12 @@ class TPrincipal : public QMainWindow {
     // The "Camera" command's steps; throws where a step fails
     void RedesenhaCamera();
     void MontaAoVivo(QMenu* exibir);
+    void MontaIdioma(QMenu* exibir);
+    // Every caption, menu item, tooltip and accessible text in the interface language
+    void Retraduz();
+    void RetraduzLegendas();
+    // The menus' accelerator letters in the interface language
+    std::vector<std::pair<QAction*, char>> LetrasAceleradores() const;
     void AgendaCameraAoVivo();
     void CameraAoVivo();
 

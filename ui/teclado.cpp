@@ -214,17 +214,7 @@ void TPrincipal::MontaTeclado() {
         });
     }
 
-    MontaAceleradores(this, {{menuBar()->findChild<QMenu*>("Arquivo1")->menuAction(), 'A'},
-                             {AbrirCena1, 'A'},
-                             {SalvarCena1, 'S'},
-                             {SalvarCenaComo1, 'o'},
-                             {ExportarImagem1, 'E'},
-                             {Sair1, 'r'},
-                             {menuBar()->findChild<QMenu*>("Exibir1")->menuAction(), 'E'},
-                             {Camera1, 'P'},
-                             {AtualizarAoMover1, 'A'},
-                             {VistaExterna1, 'V'},
-                             {PerspectivaTotal1, 'T'}});
+    MontaAceleradores(this, LetrasAceleradores());
 
     // Tab leaves a grid; the arrows move within it.
     for (TGradeTexto* grade : findChildren<TGradeTexto*>()) {

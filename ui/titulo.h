@@ -1,4 +1,7 @@
 #pragma once
 // The application's title: window caption, error box title, desktop entry name.
 
-inline constexpr const char* TituloAplicacao = "Mavo 3D - Curvas Bézier";
+#include <QtGlobal>
+
+inline constexpr const char* TituloAplicacao =
+    QT_TRANSLATE_NOOP("Mavo3D", "Mavo 3D - Curvas Bézier");

@@ -19,13 +19,17 @@ constexpr double GrausPorPixel = 0.5, GrausPorTecla = 5, FatorPorPasso = 0.9;
 
 TVisaoExterna::TVisaoExterna(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("VisaoExterna"));
-    setAccessibleName(QStringLiteral("Vista externa"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(160, 120);
     setCursor(Qt::OpenHandCursor);
+    Retraduz();
+}
+
+void TVisaoExterna::Retraduz() {
+    setAccessibleName(tr("Vista externa"));
     setToolTip(
-        QStringLiteral("Arraste para girar, use a roda para aproximar ou afastar, "
-                       "clique duas vezes para voltar ao início"));
+        tr("Arraste para girar, use a roda para aproximar ou afastar, "
+           "clique duas vezes para voltar ao início"));
 }
 
 TVisaoExterna::~TVisaoExterna() = default;
@@ -125,7 +129,7 @@ void TVisaoExterna::keyPressEvent(QKeyEvent* evento) {
 }
 
 TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTamanho()> janela)
-    : QDockWidget(QStringLiteral("Vista externa"), pai), cena_(cena), janela_(std::move(janela)) {
+    : QDockWidget(pai), cena_(cena), janela_(std::move(janela)) {
     setObjectName(QStringLiteral("VistaExterna"));
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -135,6 +139,12 @@ TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTam
     };
     setWidget(Visao);
     resize(520, 380);
+    Retraduz();
+}
+
+void TVistaExterna::Retraduz() {
+    setWindowTitle(tr("Vista externa"));
+    Visao->Retraduz();
 }
 
 void TVistaExterna::DefineCamera(const TVetor& camera, const TVetor& ponto) {

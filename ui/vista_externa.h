@@ -3,6 +3,7 @@
 // user orbits around the origin. Its matrices, image and orbit are its own; it reads the
 // scene and never writes it.
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QImage>
 #include <QWidget>
@@ -18,12 +19,17 @@ class CanvasRaster;
 // farther, a double-click (or Home) puts it back; arrow keys and +/- do the same by steps.
 // The image has the widget's size and is redrawn on every change and on resize.
 class TVisaoExterna : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TVistaExterna)
+
   public:
     explicit TVisaoExterna(QWidget* pai);
     ~TVisaoExterna() override;
 
     // Draws the picture for an orbit on a canvas of the given size.
     std::function<void(Canvas& tela, TTamanho visao, const TOrbita& orbita)> Desenha;
+
+    // Its tooltip and accessible name in the interface language.
+    void Retraduz();
 
     // Redraws the image now if the view is shown; otherwise when it is.
     void Redesenha();
@@ -53,12 +59,17 @@ class TVisaoExterna : public QWidget {
 // The dock "Vista externa", floating and hidden at first, placed beside the main window
 // when first shown. It docks only at the sides, where it never changes the main view's size.
 class TVistaExterna : public QDockWidget {
+    Q_DECLARE_TR_FUNCTIONS(TVistaExterna)
+
   public:
     // cena is the main window's scene; janela gives the main view's size at drawing time.
     TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTamanho()> janela);
 
     // The camera and view point the main picture was last computed for.
     void DefineCamera(const TVetor& camera, const TVetor& ponto);
+    // Its title (and so its menu item) and its view's texts in the interface language.
+    void Retraduz();
+
     // Redraws if shown: the main picture or the scene may have changed.
     void Atualiza();
 

@@ -1,0 +1,628 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>Acessibilidade</name>
+    <message>
+        <source>Propriedades da Camera</source>
+        <translation>Camera Properties</translation>
+    </message>
+    <message>
+        <source>O pipeline de visualização, em quatro folhas</source>
+        <translation>The viewing pipeline, on four sheets</translation>
+    </message>
+    <message>
+        <source>Câmera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Posição da câmera no último cálculo</source>
+        <translation>Camera position in the last computation</translation>
+    </message>
+    <message>
+        <source>Ponto de visão</source>
+        <translation>View point</translation>
+    </message>
+    <message>
+        <source>Ponto para onde a câmera olha</source>
+        <translation>Point the camera looks at</translation>
+    </message>
+    <message>
+        <source>Vetor n</source>
+        <translation>Vector n</translation>
+    </message>
+    <message>
+        <source>Vetor n unitário, normal ao plano de visão</source>
+        <translation>Unit vector n, normal to the view plane</translation>
+    </message>
+    <message>
+        <source>Vetor v</source>
+        <translation>Vector v</translation>
+    </message>
+    <message>
+        <source>Vetor v unitário, para cima na vista</source>
+        <translation>Unit vector v, up in the view</translation>
+    </message>
+    <message>
+        <source>Vetor u</source>
+        <translation>Vector u</translation>
+    </message>
+    <message>
+        <source>Vetor u unitário, para a direita na vista</source>
+        <translation>Unit vector u, to the right in the view</translation>
+    </message>
+    <message>
+        <source>Matriz T</source>
+        <translation>Matrix T</translation>
+    </message>
+    <message>
+        <source>Translação da câmera para a origem, 4 × 4</source>
+        <translation>Translation of the camera to the origin, 4 × 4</translation>
+    </message>
+    <message>
+        <source>Matriz R</source>
+        <translation>Matrix R</translation>
+    </message>
+    <message>
+        <source>Rotação para os eixos u, v e n, 4 × 4</source>
+        <translation>Rotation to the axes u, v and n, 4 × 4</translation>
+    </message>
+    <message>
+        <source>Matriz (wc,vcs)</source>
+        <translation>Matrix (wc,vcs)</translation>
+    </message>
+    <message>
+        <source>Produto R · T, das coordenadas do mundo às de visão, 4 × 4</source>
+        <translation>Product R · T, from world to viewing coordinates, 4 × 4</translation>
+    </message>
+    <message>
+        <source>Matriz (perspectiva)</source>
+        <translation>Matrix (perspective)</translation>
+    </message>
+    <message>
+        <source>Matriz de perspectiva P, 4 × 4</source>
+        <translation>Perspective matrix P, 4 × 4</translation>
+    </message>
+    <message>
+        <source>Matriz (Final)</source>
+        <translation>Matrix (Final)</translation>
+    </message>
+    <message>
+        <source>Matriz final P · R · T usada no desenho, 4 × 4</source>
+        <translation>Final matrix P · R · T used for drawing, 4 × 4</translation>
+    </message>
+    <message>
+        <source>Câmera X</source>
+        <translation>Camera X</translation>
+    </message>
+    <message>
+        <source>Posição da câmera no eixo X, de -1000 a 2500; vale ao pressionar Camera</source>
+        <translation>Camera position on the X axis, from -1000 to 2500; takes effect when Camera is pressed</translation>
+    </message>
+    <message>
+        <source>Câmera Y</source>
+        <translation>Camera Y</translation>
+    </message>
+    <message>
+        <source>Posição da câmera no eixo Y, de -1000 a 2500; vale ao pressionar Camera</source>
+        <translation>Camera position on the Y axis, from -1000 to 2500; takes effect when Camera is pressed</translation>
+    </message>
+    <message>
+        <source>Câmera Z</source>
+        <translation>Camera Z</translation>
+    </message>
+    <message>
+        <source>Posição da câmera no eixo Z, de -1000 a 2500; vale ao pressionar Camera</source>
+        <translation>Camera position on the Z axis, from -1000 to 2500; takes effect when Camera is pressed</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Olha da posição das barras para a origem e redesenha a vista</source>
+        <translation>Looks from the sliders&apos; position at the origin and redraws the view</translation>
+    </message>
+    <message>
+        <source>Vista 3D</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>Ponto X</source>
+        <translation>Point X</translation>
+    </message>
+    <message>
+        <source>Coordenada X do ponto de controle; Enter aplica</source>
+        <translation>X coordinate of the control point, with a decimal comma (12,5); Enter applies</translation>
+    </message>
+    <message>
+        <source>Ponto Y</source>
+        <translation>Point Y</translation>
+    </message>
+    <message>
+        <source>Coordenada Y do ponto de controle; Enter aplica</source>
+        <translation>Y coordinate of the control point, with a decimal comma (12,5); Enter applies</translation>
+    </message>
+    <message>
+        <source>Ponto Z</source>
+        <translation>Point Z</translation>
+    </message>
+    <message>
+        <source>Coordenada Z do ponto de controle; Enter aplica</source>
+        <translation>Z coordinate of the control point, with a decimal comma (12,5); Enter applies</translation>
+    </message>
+    <message>
+        <source>Setar</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Aplica as coordenadas digitadas ao ponto selecionado</source>
+        <translation>Applies the typed coordinates to the selected point</translation>
+    </message>
+    <message>
+        <source>Ponto selecionado</source>
+        <translation>Selected point</translation>
+    </message>
+    <message>
+        <source>Linha e coluna do ponto de controle, [i,j]</source>
+        <translation>Row and column of the control point, [i,j]</translation>
+    </message>
+    <message>
+        <source>Paleta de cores</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>Setas escolhem a cor; Enter ou Espaço: cor da frente; Shift+Enter: cor de fundo</source>
+        <translation>Arrows choose the colour; Enter or Space: front colour; Shift+Enter: background colour</translation>
+    </message>
+    <message>
+        <source>Tons de cinza</source>
+        <translation>Shades of grey</translation>
+    </message>
+    <message>
+        <source>Setas escolhem o cinza, acima dele o preto; Enter ou Espaço: cor da frente; Shift+Enter: cor de fundo</source>
+        <translation>Arrows choose the grey, black above it; Enter or Space: front colour; Shift+Enter: background colour</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Cor preta</source>
+        <translation>Black colour</translation>
+    </message>
+    <message>
+        <source>Cor escolhida</source>
+        <translation>Chosen colour</translation>
+    </message>
+    <message>
+        <source>Cor da frente</source>
+        <translation>Front colour</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Cor da malha</source>
+        <translation>Mesh colour</translation>
+    </message>
+    <message>
+        <source>Cor do piso</source>
+        <translation>Floor colour</translation>
+    </message>
+    <message>
+        <source>Posição da barra da câmera</source>
+        <translation>Position of the camera slider</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Vermelho %1, verde %2, azul %3</source>
+        <translation>Red %1, green %2, blue %3</translation>
+    </message>
+    <message>
+        <source>Câmera em %1, olhando para %2.</source>
+        <translation>Camera at %1, looking at %2.</translation>
+    </message>
+    <message>
+        <source>Ponto [%1,%2] selecionado: (%3; %4; %5).</source>
+        <translation>Point [%1,%2] selected: (%3; %4; %5).</translation>
+    </message>
+    <message>
+        <source>As setas escolhem o ponto de controle.</source>
+        <translation>The arrow keys choose the control point.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogos</name>
+    <message>
+        <source>A cena &quot;%1&quot; tem alterações não salvas.</source>
+        <translation>The scene &quot;%1&quot; has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>Deseja salvar as alterações?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Não salvar</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cenas do Mavo 3D (*.mavo3d)</source>
+        <translation>Mavo 3D scenes (*.mavo3d)</translation>
+    </message>
+    <message>
+        <source>Abrir cena</source>
+        <translation>Open scene</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Salvar cena como</source>
+        <translation>Save scene as</translation>
+    </message>
+    <message>
+        <source>Exportar imagem</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>LinhaComando</name>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Mostra a versão.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Sem janela: grava a imagem que &quot;Camera&quot; desenha (.png ou .svg).</source>
+        <translation>No window: writes the picture that &quot;Camera&quot; draws (.png or .svg).</translation>
+    </message>
+    <message>
+        <source>Sem janela: escreve os valores do inspetor na saída padrão.</source>
+        <translation>No window: writes the inspector&apos;s values to standard output.</translation>
+    </message>
+    <message>
+        <source>Posição da câmera, três inteiros de -1000 a 2500 (padrão: a do arquivo, ou 1500,1500,1500).</source>
+        <translation>Camera position, three integers from -1000 to 2500 (default: the file&apos;s, or 1500,1500,1500).</translation>
+    </message>
+    <message>
+        <source>Idioma da janela nesta execução: pt (português) ou en (inglês); sem a opção, o último escolhido na janela.</source>
+        <translation>Language of the window for this run: pt (Portuguese) or en (English); without the option, the one last chosen in the window.</translation>
+    </message>
+    <message>
+        <source>Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier.</source>
+        <translation>Mavo 3D - Bézier Curves: the 3D viewing pipeline and Bézier surfaces. Numbers are shown and typed with a decimal comma in both languages (12,5 is twelve and a half).</translation>
+    </message>
+    <message>
+        <source>Uma cena .mavo3d.</source>
+        <translation>A .mavo3d scene.</translation>
+    </message>
+</context>
+<context>
+    <name>Mavo3D</name>
+    <message>
+        <source>Mavo 3D - Curvas Bézier</source>
+        <translation>Mavo 3D - Bézier Curves</translation>
+    </message>
+</context>
+<context>
+    <name>TFolhaPonto</name>
+    <message>
+        <source>p (mundo)</source>
+        <translation>p (world)</translation>
+    </message>
+    <message>
+        <source>O ponto de controle em coordenadas do mundo, com w = 1.</source>
+        <translation>The control point in world coordinates, with w = 1.</translation>
+    </message>
+    <message>
+        <source>T·p</source>
+        <translation>T·p</translation>
+    </message>
+    <message>
+        <source>Matriz T · p: as quatro linhas, sem arredondar a zero.</source>
+        <translation>Matrix T · p: all four rows, without rounding to zero.</translation>
+    </message>
+    <message>
+        <source>R·T·p (vcs)</source>
+        <translation>R·T·p (vcs)</translation>
+    </message>
+    <message>
+        <source>Matriz (wc,vcs) · p, as coordenadas de visão: as quatro linhas, sem arredondar a zero.</source>
+        <translation>Matrix (wc,vcs) · p, the viewing coordinates: all four rows, without rounding to zero.</translation>
+    </message>
+    <message>
+        <source>P·R·T·p</source>
+        <translation>P·R·T·p</translation>
+    </message>
+    <message>
+        <source>Matriz final · p: as quatro linhas, sem arredondar a zero; w é o divisor da perspectiva.</source>
+        <translation>Final matrix · p: all four rows, without rounding to zero; w is the perspective divisor.</translation>
+    </message>
+    <message>
+        <source>Na tela (w = 1)</source>
+        <translation>On screen (w = 1)</translation>
+    </message>
+    <message>
+        <source>Como a vista coloca os eixos, os marcadores e a malha sem &quot;Perspectiva em todos os pontos&quot;: linhas 1 a 3 da matriz final, valores abaixo de 1E-6 em módulo viram 0, e w = 1.</source>
+        <translation>How the view places the axes, the markers and the mesh without &quot;Perspective on all points&quot;: rows 1 to 3 of the final matrix, values below 1E-6 in magnitude become 0, and w = 1.</translation>
+    </message>
+    <message>
+        <source>Dividido por w</source>
+        <translation>Divided by w</translation>
+    </message>
+    <message>
+        <source>P·R·T·p com x, y e z divididos por w, como o piso é colocado, e os pontos isolados com &quot;Perspectiva em todos os pontos&quot;.</source>
+        <translation>P·R·T·p with x, y and z divided by w, as the floor is placed, and single points with &quot;Perspective on all points&quot;.</translation>
+    </message>
+    <message>
+        <source>Nenhum ponto selecionado</source>
+        <translation>No point selected</translation>
+    </message>
+    <message>
+        <source>Sem lugar: w ≤ 0 (no plano da câmera ou atrás)</source>
+        <translation>No place: w ≤ 0 (in the camera&apos;s plane or behind it)</translation>
+    </message>
+    <message>
+        <source>Sem pixel: além de 64 bits</source>
+        <translation>No pixel: beyond 64 bits</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Campos: x e y em cima, z e w embaixo.</source>
+        <translation>Fields: x and y above, z and w below.</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Ponto [%1,%2]</source>
+        <translation>Point [%1,%2]</translation>
+    </message>
+    <message>
+        <source>O pixel do marcador, do ponto dividido por w.</source>
+        <translation>The marker&apos;s pixel, from the point divided by w.</translation>
+    </message>
+    <message>
+        <source>O pixel do marcador, do ponto na tela (w = 1).</source>
+        <translation>The marker&apos;s pixel, from the point on screen (w = 1).</translation>
+    </message>
+    <message>
+        <source>Sem pixel: w ≤ 0</source>
+        <translation>No pixel: w ≤ 0</translation>
+    </message>
+</context>
+<context>
+    <name>TInspetor</name>
+    <message>
+        <source>WC </source>
+        <translation>WC </translation>
+    </message>
+    <message>
+        <source>VCS</source>
+        <translation>VCS</translation>
+    </message>
+    <message>
+        <source>Matriz</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Posição da Camera:</source>
+        <translation>Camera Position:</translation>
+    </message>
+    <message>
+        <source>Ponto de Visão :</source>
+        <translation>View Point :</translation>
+    </message>
+    <message>
+        <source>Vetores :</source>
+        <translation>Vectors :</translation>
+    </message>
+    <message>
+        <source>Distância do Plano (Z):</source>
+        <translation>Distance to the Plane (Z):</translation>
+    </message>
+    <message>
+        <source>Matriz T :</source>
+        <translation>Matrix T :</translation>
+    </message>
+    <message>
+        <source>Matriz R:</source>
+        <translation>Matrix R:</translation>
+    </message>
+    <message>
+        <source>Matriz (wc,vcs):</source>
+        <translation>Matrix (wc,vcs):</translation>
+    </message>
+    <message>
+        <source>Matriz (perspectiva):</source>
+        <translation>Matrix (perspective):</translation>
+    </message>
+    <message>
+        <source>Matriz(Final):</source>
+        <translation>Matrix(Final):</translation>
+    </message>
+</context>
+<context>
+    <name>TPrincipal</name>
+    <message>
+        <source>cena.mavo3d</source>
+        <translation>scene.mavo3d</translation>
+    </message>
+    <message>
+        <source>imagem</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Abrir cena…</source>
+        <translation>Open scene…</translation>
+    </message>
+    <message>
+        <source>Salvar cena</source>
+        <translation>Save scene</translation>
+    </message>
+    <message>
+        <source>Salvar cena como…</source>
+        <translation>Save scene as…</translation>
+    </message>
+    <message>
+        <source>Exportar imagem…</source>
+        <translation>Export image…</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Propriedades da Camera</source>
+        <translation>Camera Properties</translation>
+    </message>
+    <message>
+        <source>Atualizar ao mover</source>
+        <translation>Update while moving</translation>
+    </message>
+    <message>
+        <source>Perspectiva em todos os pontos</source>
+        <translation>Perspective on all points</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Setar</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ponto </source>
+        <translation>Point </translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>Alt+letra: Arquivo</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>letra: Abrir cena…</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letra: Salvar cena</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <comment>letra: Salvar cena como…</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>letra: Exportar imagem…</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <comment>letra: Sair</comment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>Alt+letra: Exibir</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>letra: Propriedades da Camera</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>letra: Atualizar ao mover</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>letra: Vista externa</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>letra: Perspectiva em todos os pontos</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letra: Idioma</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
+    <name>TVistaExterna</name>
+    <message>
+        <source>Vista externa</source>
+        <translation>Outside view</translation>
+    </message>
+    <message>
+        <source>Arraste para girar, use a roda para aproximar ou afastar, clique duas vezes para voltar ao início</source>
+        <translation>Drag to turn, use the wheel to come nearer or go farther, double-click to go back to the start</translation>
+    </message>
+</context>
+</TS>
