@@ -4,6 +4,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
+#include <cstring>
 
 #include "render/canvas_gravado.h"
 #include "render/canvas_raster.h"
@@ -113,7 +114,15 @@ void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
     if (VistaExterna) VistaExterna->DefineCamera(camera, ponto);
     ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
     FolhaPonto->PipelineCalculado(Cena);
-    DescreveVisao(Visao, camera, ponto);
+    // Writing the numbers out is most of what describing the view costs: only when they moved.
+    const auto mesmo = [](const TVetor& a, const TVetor& b) {
+        return a.Dimensao == b.Dimensao &&
+               std::memcmp(a.Elem.data(), b.Elem.data(), sizeof a.Elem) == 0;
+    };
+    if (!descrita_ || !mesmo(descrita_->first, camera) || !mesmo(descrita_->second, ponto)) {
+        DescreveVisao(Visao, camera, ponto);
+        descrita_.emplace(camera, ponto);
+    }
 }
 
 void TPrincipal::Eixos() {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -166,8 +167,9 @@ class TPrincipal : public QMainWindow {
 
     std::unique_ptr<CanvasRaster> tela_;
     std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG
-    QString arquivoCena_;                     // the file in play, if any
-    TDadosCena salvos_;                       // what it holds
+    std::optional<std::pair<TVetor, TVetor>> descrita_;  // camera and point the view describes
+    QString arquivoCena_;                                // the file in play, if any
+    TDadosCena salvos_;                                  // what it holds
     bool ativado_ = false;
     bool aoVivoPendente_ = false;
     int redesenhosAoVivo_ = 0;
