@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidgetItem>
+#include <cstring>
 #include <type_traits>
 
 #include "geometry/texto_numero.h"
@@ -21,9 +22,12 @@ QString Texto(T valor) {
 
 // The value's own bits (the ten of an x87 long double): equal bits, equal text.
 template <class T>
-QByteArray Bits(T valor) {
-    constexpr int n = std::is_same_v<T, long double> ? 10 : static_cast<int>(sizeof(T));
-    return QByteArray(reinterpret_cast<const char*>(&valor), n);
+TBits Bits(T valor) {
+    static_assert(sizeof(T) <= sizeof(TBits::b));
+    TBits r;
+    r.n = std::is_same_v<T, long double> ? 10 : static_cast<int>(sizeof(T));
+    std::memcpy(r.b.data(), &valor, static_cast<std::size_t>(r.n));
+    return r;
 }
 
 // Row i of the matrix on row i - 1 of the grid, written row by row.
@@ -31,10 +35,10 @@ void EscreveMatriz(TGradeTexto* grade, const TMatriz& m) {
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j) {
             QTableWidgetItem* celula = grade->item(i - 1, j - 1);
-            const QByteArray bits = Bits(m(i, j));
-            if (celula->data(Qt::UserRole).toByteArray() == bits) continue;
+            const TBits bits = Bits(m(i, j));
+            if (QByteArrayView(celula->data(Qt::UserRole).toByteArray()) == bits.Vista()) continue;
             grade->DefineCelula(j - 1, i - 1, Texto(m(i, j)));
-            celula->setData(Qt::UserRole, bits);
+            celula->setData(Qt::UserRole, bits.Vista().toByteArray());
         }
 }
 
@@ -45,7 +49,7 @@ void EscreveMatriz(TGradeTexto* grade, const TMatriz& m) {
 template <class T>
 void TInspetor::Escreve(QLineEdit* e, T valor) {
     TMostrado& m = mostrados_[e];
-    const QByteArray bits = Bits(valor);
+    const TBits bits = Bits(valor);
     if (m.bits == bits && !e->isModified() && !e->hasSelectedText() && e->text() == m.texto) {
         if (e->cursorPosition() != 0) e->setCursorPosition(0);
         return;
@@ -60,7 +64,7 @@ void TInspetor::Escreve(QLineEdit* e, T valor) {
 template <class T>
 void TInspetor::EscreveRotulo(QLabel* rotulo, T valor, int larguraMaxima) {
     TMostrado& m = mostrados_[rotulo];
-    const QByteArray bits = Bits(valor);
+    const TBits bits = Bits(valor);
     if (m.bits == bits && rotulo->text() == m.texto) return;
     m.texto = Texto(valor);
     m.bits = bits;

@@ -4,8 +4,11 @@
 // matrices). It shows every value as the viewing pipeline computes it.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QString>
+#include <array>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,6 +22,14 @@ class QTabWidget;
 class QWidget;
 class QRect;
 class TGradeTexto;
+
+// A value's bits, as many as carry it: what a control was last given to show.
+struct TBits {
+    std::array<char, 16> b{};
+    int n = 0;
+    QByteArrayView Vista() const { return {b.data(), n}; }
+    bool operator==(const TBits& o) const { return Vista() == o.Vista(); }
+};
 
 class TInspetor : public TObservadorPerspectiva {
     Q_DECLARE_TR_FUNCTIONS(TInspetor)
@@ -55,7 +66,7 @@ class TInspetor : public TObservadorPerspectiva {
   private:
     // What each edit and label last showed: the value's bits and the text made from them.
     struct TMostrado {
-        QByteArray bits;
+        std::optional<TBits> bits;  // none until the control has shown a value
         QString texto;
     };
     template <class T>
