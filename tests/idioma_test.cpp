@@ -159,16 +159,6 @@ std::unique_ptr<TPrincipal> JanelaCompleta() {
     return j;
 }
 
-QWidget* Foco() {
-    return QApplication::focusWidget();
-}
-
-void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    QWidget* alvo = QApplication::activePopupWidget();
-    if (!alvo) alvo = Foco();
-    QTest::keyClick(alvo, tecla, mod);
-}
-
 struct TSaida {
     int status = -1;
     QByteArray saida, erro;

@@ -2,6 +2,7 @@
 // Helpers for the window tests: a window shown at its design size, a recorder in place of
 // the error box, and the pixels where the scene's points land.
 
+#include <QApplication>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -13,6 +14,17 @@
 #include "render/tela.h"
 #include "ui/guarda.h"
 #include "ui/principal.h"
+
+// The widget with the keyboard focus, and a key pressed where it goes: an open menu first.
+inline QWidget* Foco() {
+    return QApplication::focusWidget();
+}
+
+inline void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* alvo = QApplication::activePopupWidget();
+    if (!alvo) alvo = Foco();
+    QTest::keyClick(alvo, tecla, mod);
+}
 
 // Records every message the error box would show.
 struct TGravadorErros {

@@ -25,16 +25,6 @@ namespace {
 
 constexpr TCor Preta = 0, AzulFrente = RGB(0, 0, 255), Prata = RGB(192, 192, 192);
 
-QWidget* Foco() {
-    return QApplication::focusWidget();
-}
-
-void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    QWidget* alvo = QApplication::activePopupWidget();
-    if (!alvo) alvo = Foco();
-    QTest::keyClick(alvo, tecla, mod);
-}
-
 void Teclas(const QString& sequencia) {
     for (const QChar c : sequencia) {
         switch (c.unicode()) {
