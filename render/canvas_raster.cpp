@@ -41,6 +41,16 @@ struct Pixels {
     QRgb* Linha(std::int64_t y) const { return base + static_cast<std::ptrdiff_t>(y) * passo; }
 };
 
+// n pixels of one row set to one colour; a grey one (white, black) is a byte pattern, which
+// the C library stores faster than a loop of pixels.
+void PreencheLinha(QRgb* p, std::size_t n, QRgb cor) {
+    const unsigned char byte = static_cast<unsigned char>(cor);
+    if (cor == 0x01010101u * byte)
+        std::memset(p, byte, n * sizeof(QRgb));
+    else
+        std::fill_n(p, n, cor);
+}
+
 // n pixels of one line from index i, the minor step taken when the remainder passes dM.
 template <class U>
 void Percorre(QRgb* base, std::ptrdiff_t i, std::ptrdiff_t passoMaior, std::ptrdiff_t passoMenor,
@@ -63,8 +73,35 @@ constexpr std::int64_t AreaMaximaMascara = 1 << 16;
 
 }  // namespace
 
+std::vector<QRect> CanvasRaster::Caixas(Caixa Faixa::*qual) const {
+    std::vector<QRect> r;
+    for (const Faixa& f : faixas_) {
+        const Caixa& c = f.*qual;
+        if (c.Vazia()) continue;
+        if (!r.empty() && r.back().left() == c.x0 && r.back().right() == c.x1 &&
+            r.back().bottom() + 1 == c.y0)
+            r.back().setBottom(c.y1);
+        else
+            r.emplace_back(QPoint(c.x0, c.y0), QPoint(c.x1, c.y1));
+    }
+    return r;
+}
+
+std::int64_t CanvasRaster::AreaSuja() const {
+    std::int64_t area = 0;
+    for (const Faixa& f : faixas_)
+        if (!f.suja.Vazia())
+            area += std::int64_t{f.suja.x1 - f.suja.x0 + 1} * (f.suja.y1 - f.suja.y0 + 1);
+    return area;
+}
+
+void CanvasRaster::Esquece(Caixa Faixa::*qual) {
+    for (Faixa& f : faixas_) f.*qual = Caixa();
+}
+
 CanvasRaster::CanvasRaster(int largura, int altura)
-    : imagem_(std::max(largura, 0), std::max(altura, 0), QImage::Format_RGB32) {
+    : imagem_(std::max(largura, 0), std::max(altura, 0), QImage::Format_RGB32),
+      faixas_(static_cast<std::size_t>((imagem_.height() + AlturaFaixa - 1) / AlturaFaixa)) {
     imagem_.fill(qRgb(255, 255, 255));
 }
 
@@ -76,29 +113,29 @@ void CanvasRaster::DefineRepintura(std::function<void()> repinta) {
 }
 
 QRegion CanvasRaster::TomaAlterada() {
+    // one box per band, top to bottom and apart: already in the region's own banded form
+    const std::vector<QRect> caixas = Caixas(&Faixa::alterada);
+    Esquece(&Faixa::alterada);
     QRegion r;
-    if (partes_.size() <= MaxPartes)
-        for (const QRect& p : partes_) r += p;
-    else
-        r = alterada_;
-    alterada_ = QRect();
-    partes_.clear();
+    if (!caixas.empty()) r.setRects(caixas.data(), static_cast<int>(caixas.size()));
     return r;
 }
 
 void CanvasRaster::MarcaAlterada(int x0, int y0, int x1, int y1) {
-    if (partes_.size() <= MaxPartes) partes_.emplace_back(QPoint(x0, y0), QPoint(x1, y1));
-    if (sujo_.isEmpty())
-        sujo_.setCoords(x0, y0, x1, y1);
-    else
-        sujo_.setCoords(std::min(sujo_.left(), x0), std::min(sujo_.top(), y0),
-                        std::max(sujo_.right(), x1), std::max(sujo_.bottom(), y1));
-    if (alterada_.isEmpty()) {
-        alterada_.setCoords(x0, y0, x1, y1);
+    const int b0 = y0 / AlturaFaixa, b1 = y1 / AlturaFaixa;
+    if (b0 == b1) {
+        Faixa& f = faixas_[static_cast<std::size_t>(b0)];
+        f.alterada.Junta(x0, y0, x1, y1);
+        f.suja.Junta(x0, y0, x1, y1);
         return;
     }
-    alterada_.setCoords(std::min(alterada_.left(), x0), std::min(alterada_.top(), y0),
-                        std::max(alterada_.right(), x1), std::max(alterada_.bottom(), y1));
+    for (int b = b0; b <= b1; ++b) {
+        Faixa& f = faixas_[static_cast<std::size_t>(b)];
+        const int topo = std::max(y0, b * AlturaFaixa);
+        const int base = std::min(y1, b * AlturaFaixa + AlturaFaixa - 1);
+        f.alterada.Junta(x0, topo, x1, base);
+        f.suja.Junta(x0, topo, x1, base);
+    }
 }
 
 void CanvasRaster::MoveTo(std::int64_t x, std::int64_t y) {
@@ -192,8 +229,9 @@ bool CanvasRaster::TracaLinhaInterna(std::int64_t x0, std::int64_t y0, std::int6
     const std::uint64_t dM = static_cast<std::uint64_t>(xMaior ? ax : ay);
     const std::uint64_t dm = static_cast<std::uint64_t>(xMaior ? ay : ax);
     const std::int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-    // A long slanted line is marked as the boxes of its pieces, not one big box.
-    const std::uint64_t pedaco = partes_.size() < MaxPartes ? 32 : dM;
+    // A long slanted line is marked as the boxes of its pieces, not one big box; a line no
+    // thicker than a band across its length, by its own box.
+    const std::uint64_t pedaco = dm > AlturaFaixa ? AlturaFaixa : dM;
     for (std::uint64_t i = 0; i < dM; i += pedaco) {
         const std::uint64_t j = std::min(dM, i + pedaco) - 1;  // the piece's last step
         const auto off = [&](std::uint64_t k) {
@@ -236,23 +274,29 @@ void CanvasRaster::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
     const bool bordaTopo = y1 == r0, bordaBase = ultimaLinha == r1;
 
     // The whole image, outline outside: the clear step. Outside what was drawn since the last
-    // one the image already has that colour, so only the drawn part is filled again.
+    // one the image already has that colour, so only the drawn part changes.
     if (!bordaEsquerda && !bordaDireita && !bordaTopo && !bordaBase && ci0 == 0 && ri0 == 0 &&
         ci1 == imagem_.width() - 1 && ri1 == imagem_.height() - 1) {
-        // filling the whole image is quicker per pixel than row by row: worth it past half
-        const qint64 drawn = qint64(sujo_.width()) * sujo_.height();
-        if (pincel != fundo_ || 2 * drawn >= qint64(imagem_.width()) * imagem_.height()) {
+        if (pincel != fundo_) {
             MarcaAlterada(ci0, ri0, ci1, ri1);
             imagem_.fill(pincel);
-        } else if (!sujo_.isEmpty()) {
-            const QRect r = sujo_;
-            MarcaAlterada(r.left(), r.top(), r.right(), r.bottom());
-            const Pixels px(imagem_);
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::fill_n(px.Linha(y) + r.left(), r.width(), pincel);
+        } else {
+            const std::vector<QRect> sujas = Caixas(&Faixa::suja);
+            for (Faixa& f : faixas_)
+                if (!f.suja.Vazia()) f.alterada.Junta(f.suja.x0, f.suja.y0, f.suja.x1, f.suja.y1);
+            // filling the whole image is quicker per pixel than row by row: worth it past half
+            if (2 * AreaSuja() >= qint64(imagem_.width()) * imagem_.height()) {
+                imagem_.fill(pincel);
+            } else {
+                const Pixels px(imagem_);
+                for (const QRect& r : sujas)
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        PreencheLinha(px.Linha(y) + r.left(), static_cast<std::size_t>(r.width()),
+                                      pincel);
+            }
         }
         fundo_ = pincel;
-        sujo_ = QRect();
+        Esquece(&Faixa::suja);
         return;
     }
     MarcaAlterada(ci0, ri0, ci1, ri1);
@@ -261,10 +305,10 @@ void CanvasRaster::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
     for (int r = ri0; r <= ri1; ++r) {
         QRgb* linha = px.Linha(r) + ci0;
         if ((bordaTopo && r == ri0) || (bordaBase && r == ri1)) {
-            std::fill_n(linha, largura, caneta);
+            PreencheLinha(linha, largura, caneta);
             continue;
         }
-        std::fill_n(linha, largura, pincel);
+        PreencheLinha(linha, largura, pincel);
         if (bordaEsquerda) linha[0] = caneta;
         if (bordaDireita) linha[largura - 1] = caneta;
     }
@@ -435,6 +479,5 @@ void CanvasRaster::Repaint() {
         repinta_(TomaAlterada());
         return;
     }
-    alterada_ = QRect();
-    partes_.clear();
+    Esquece(&Faixa::alterada);
 }

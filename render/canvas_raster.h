@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,9 +30,10 @@ class CanvasRaster : public Canvas {
     void DefineRepinturaParcial(std::function<void(const QRegion& alterada)> repinta) {
         repinta_ = std::move(repinta);
     }
-    // The part changed since the last Repaint or the last call, which is then forgotten:
-    // a few boxes while there are few, their bounding box after that.
+    // The part changed since the last Repaint or the last call, which is then forgotten: in
+    // each band of AlturaFaixa rows, the box of what changed there.
     QRegion TomaAlterada();
+    static constexpr int AlturaFaixa = 16;
 
     TCor CorCaneta() const override { return caneta_; }
     void DefineCorCaneta(TCor cor) override { caneta_ = cor; }
@@ -68,6 +71,28 @@ class CanvasRaster : public Canvas {
 
     void TracaLinha(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
     bool TracaLinhaInterna(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+    // The pixels marked in one band of rows, as their box (inclusive; empty when x0 > x1).
+    struct Caixa {
+        int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max();
+        int x1 = std::numeric_limits<int>::min(), y1 = std::numeric_limits<int>::min();
+        bool Vazia() const { return x0 > x1; }
+        void Junta(int ax0, int ay0, int ax1, int ay1) {
+            x0 = std::min(x0, ax0);
+            y0 = std::min(y0, ay0);
+            x1 = std::max(x1, ax1);
+            y1 = std::max(y1, ay1);
+        }
+    };
+    // Per band: what changed since the last Repaint, and what was drawn since the last clear.
+    // Marking costs a few steps per band touched; a region has a rectangle per band at most.
+    struct Faixa {
+        Caixa alterada, suja;
+    };
+    // The marked boxes top to bottom, a band's joined to the next one's when they line up.
+    std::vector<QRect> Caixas(Caixa Faixa::*qual) const;
+    std::int64_t AreaSuja() const;
+    void Esquece(Caixa Faixa::*qual);
+
     void MarcaAlterada(int x0, int y0, int x1, int y1);  // inclusive, inside the image
     const QFont& FonteAtual();
     const Letreiro& LetreiroDe(const std::string& texto);
@@ -79,11 +104,9 @@ class CanvasRaster : public Canvas {
     TFonte fonte_;
     TPixel posicao_;
     std::function<void(const QRegion&)> repinta_;
-    QRect alterada_;             // bounding box of all that changed
-    std::vector<QRect> partes_;  // the boxes, while there are at most MaxPartes
-    static constexpr std::size_t MaxPartes = 48;
-    // Outside sujo_ every pixel has the colour fundo_ (the last clear's, or the first white).
-    QRect sujo_;
+    // Outside the drawn boxes every pixel has the colour fundo_ (the last clear's, or the
+    // first white).
+    std::vector<Faixa> faixas_;
     QRgb fundo_ = qRgb(255, 255, 255);
 
     std::optional<TFonte> fonteFeita_;  // the font that fonteQt_ and medidas_ were built for

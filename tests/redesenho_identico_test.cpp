@@ -309,7 +309,14 @@ class Primitivas : public ::testing::Test {
                 return Entre(-20, limite + 20);
         }
     }
-    TCor Cor() { return static_cast<TCor>(Entre(0, 0xFFFFFF)); }
+    // Now and then a grey, whose rows are filled byte by byte.
+    TCor Cor() {
+        if (Entre(0, 4) == 0) {
+            const auto g = static_cast<unsigned char>(Entre(0, 255));
+            return RGB(g, g, g);
+        }
+        return static_cast<TCor>(Entre(0, 0xFFFFFF));
+    }
 
     // One random call on both canvases.
     void Uma(CanvasRaster& t, CanvasOraculo& o) {
@@ -447,6 +454,33 @@ TEST(ParteAlterada, LimpaVisaoSoOQueFoiDesenhado) {
     tela.DefineRepintura([&] { ++vezes; });
     tela.Repaint();
     EXPECT_EQ(vezes, 1);
+}
+
+// Two small drawings far apart: the clear refills and reports each band's own box, not the
+// box around both.
+TEST(ParteAlterada, LimpaVisaoPorFaixas) {
+    CanvasRaster tela(708, 400);
+    std::vector<QRegion> partes;
+    tela.DefineRepinturaParcial([&](const QRegion& r) { partes.push_back(r); });
+    tela.DefineCorCaneta(RGB(0, 0, 255));
+    tela.MoveTo(10, 20);
+    tela.LineTo(40, 25);
+    tela.MoveTo(650, 390);
+    tela.LineTo(690, 370);
+    tela.Repaint();
+    LimpaVisao(tela, {708, 400});
+    tela.Repaint();
+    ASSERT_EQ(partes.size(), 2u);
+    EXPECT_EQ(partes[1], partes[0]);
+    for (const QPoint p : {QPoint(10, 20), QPoint(39, 25), QPoint(650, 390), QPoint(689, 370)})
+        EXPECT_TRUE(partes[1].contains(p)) << p.x() << "," << p.y();
+    EXPECT_FALSE(partes[1].contains(QPoint(350, 200)));
+    long long area = 0;
+    for (const QRect& q : partes[1]) area += static_cast<long long>(q.width()) * q.height();
+    EXPECT_LT(area, 1200);  // the two lines' boxes: 31 x 6 and 40 x 21
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 708; ++x)
+            ASSERT_EQ(tela.Imagem().pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
 }
 
 // A long slanted line is reported as a few small boxes along it, not its whole bounding box,
