@@ -28,6 +28,7 @@ mavo_teste_gui(teste_camera_ao_vivo camera_ao_vivo_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_teclado teclado_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_acessibilidade acessibilidade_test.cpp janela_teste.cpp)
 mavo_teste_gui(teste_guarda guarda_test.cpp janela_teste.cpp)
+mavo_teste_gui(teste_repintura repintura_test.cpp janela_teste.cpp)
 mavo_teste(teste_arquivo_cena LABEL unit LIBS mavo_arquivo SOURCES arquivo_cena_test.cpp)
 target_compile_definitions(teste_arquivo_cena PRIVATE FONTES="${PROJECT_SOURCE_DIR}")
 

@@ -40,10 +40,16 @@ void TVisao::paintEvent(QPaintEvent* evento) {
     const QPoint canto = Canto();
     const QRect imagem(canto, imagem_->size());
     QPainter pintor(this);
+    // Clipped to one rectangle at a time the paint engine copies rows straight across; under
+    // the region of several it would blend them pixel by pixel through the clip's spans.
+    const bool variasPartes = evento->region().rectCount() > 1;
     for (const QRect& r : evento->region()) {
         const QRect parte = r & imagem;
-        if (!parte.isEmpty()) pintor.drawImage(parte.topLeft(), *imagem_, parte.translated(-canto));
+        if (parte.isEmpty()) continue;
+        if (variasPartes) pintor.setClipRect(parte);
+        pintor.drawImage(parte.topLeft(), *imagem_, parte.translated(-canto));
     }
+    if (variasPartes) pintor.setClipping(false);
     if (FocoVisivel(this)) DesenhaFoco(pintor, this);
 }
 

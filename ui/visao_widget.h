@@ -17,6 +17,8 @@ class TVisao : public QWidget {
     void RepintaImagem(const QRegion& alterada);
     // Marks the part of the image given for the next paint.
     void AtualizaImagem(const QRegion& alterada);
+    // Where the image's top left corner is shown, in the view's pixels.
+    QPoint Canto() const;
 
     // Any button, in the view's own pixels.
     std::function<void(Qt::MouseButton botao, int x, int y)> MouseDown;
@@ -36,7 +38,6 @@ class TVisao : public QWidget {
     void focusOutEvent(QFocusEvent* evento) override;
 
   private:
-    QPoint Canto() const;  // where the image's top left corner is shown
     void AjustaOpacidade();
 
     const QImage* imagem_ = nullptr;
