@@ -231,8 +231,17 @@ bool CanvasRaster::TracaLinhaInterna(std::int64_t x0, std::int64_t y0, std::int6
     const std::int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
     // A long slanted line is marked as the boxes of its pieces, not one big box; a line no
     // thicker than a band across its length, by its own box.
+    if (dm <= AlturaFaixa) {
+        // the last pixel, one step short of the end: its minor offset, floor(((dM - 1)·dm +
+        // dM/2) / dM), is dm less one when dm passes dM/2
+        const auto a = static_cast<std::int64_t>(dM) - 1;
+        const auto b = static_cast<std::int64_t>(dm) - (dm > dM / 2 ? 1 : 0);
+        const std::int64_t xb = x0 + sx * (xMaior ? a : b), yb = y0 + sy * (xMaior ? b : a);
+        MarcaAlterada(static_cast<int>(std::min(x0, xb)), static_cast<int>(std::min(y0, yb)),
+                      static_cast<int>(std::max(x0, xb)), static_cast<int>(std::max(y0, yb)));
+    }
     const std::uint64_t pedaco = dm > AlturaFaixa ? AlturaFaixa : dM;
-    for (std::uint64_t i = 0; i < dM; i += pedaco) {
+    for (std::uint64_t i = 0; dm > AlturaFaixa && i < dM; i += pedaco) {
         const std::uint64_t j = std::min(dM, i + pedaco) - 1;  // the piece's last step
         const auto off = [&](std::uint64_t k) {
             return static_cast<std::int64_t>((k * dm + dM / 2) / dM);
