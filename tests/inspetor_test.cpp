@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidgetItem>
 #include <QTest>
@@ -93,6 +94,23 @@ class TesteInspetor : public QObject {
         inspetor->CamX->setText("abc");
         Calcula(1500, 1500, 1500);
         QCOMPARE(inspetor->CamX->text(), "1500");
+    }
+
+    // The same camera again writes no cell; a cell written over in between is given its
+    // value back; a moved camera rewrites the cells whose value changed.
+    void celulaSoReescritaQuandoMuda() {
+        Calcula(1000, 500, 2000);
+        QSignalSpy mudou(inspetor->MatrizTGrid->model(), &QAbstractItemModel::dataChanged);
+        Calcula(1000, 500, 2000);
+        QCOMPARE(mudou.count(), 0);
+        inspetor->MatrizTGrid->DefineCelula(3, 0, "x");
+        Calcula(1000, 500, 2000);
+        QCOMPARE(inspetor->MatrizTGrid->Celula(3, 0), "-1000");
+        mudou.clear();
+        Calcula(1000, 700, 2000);
+        QCOMPARE(inspetor->MatrizTGrid->Celula(3, 1), "-700");
+        QVERIFY(mudou.count() >= 1);
+        QCOMPARE(inspetor->MatrizTGrid->Celula(3, 0), "-1000");
     }
 
   private:

@@ -55,7 +55,7 @@ TGradeTexto::TGradeTexto(QWidget* pai, const char* nome, QPoint canto) : QTableW
 void TGradeTexto::DefineCelula(int coluna, int linha, const QString& texto) {
     QTableWidgetItem* celula = item(linha, coluna);
     if (celula->text() == texto) return;
-    celula->setData(Qt::UserRole, QVariant());  // whatever value it stood for is gone
+    ++versoes_[Indice(coluna, linha)];
     celula->setText(texto);
     celula->setToolTip(texto);  // a 23 px cell shows only the first few characters
 }

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidgetItem>
 #include <cstring>
 #include <type_traits>
 
@@ -28,18 +27,6 @@ TBits Bits(T valor) {
     r.n = std::is_same_v<T, long double> ? 10 : static_cast<int>(sizeof(T));
     std::memcpy(r.b.data(), &valor, static_cast<std::size_t>(r.n));
     return r;
-}
-
-// Row i of the matrix on row i - 1 of the grid, written row by row.
-void EscreveMatriz(TGradeTexto* grade, const TMatriz& m) {
-    for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 4; ++j) {
-            QTableWidgetItem* celula = grade->item(i - 1, j - 1);
-            const TBits bits = Bits(m(i, j));
-            if (QByteArrayView(celula->data(Qt::UserRole).toByteArray()) == bits.Vista()) continue;
-            grade->DefineCelula(j - 1, i - 1, Texto(m(i, j)));
-            celula->setData(Qt::UserRole, bits.Vista().toByteArray());
-        }
 }
 
 }  // namespace
@@ -70,6 +57,21 @@ void TInspetor::EscreveRotulo(QLabel* rotulo, T valor, int larguraMaxima) {
     m.bits = bits;
     rotulo->setText(m.texto);
     AutoDimensiona(rotulo, larguraMaxima);
+}
+
+// Row i of the matrix on row i - 1 of the grid, written row by row; a cell showing the same
+// value, untouched since, is left as it is.
+void TInspetor::EscreveMatriz(TGradeTexto* grade, const TMatriz& m) {
+    std::array<TCelulaMostrada, 16>& celulas = celulas_[grade];
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            TCelulaMostrada& c = celulas[static_cast<std::size_t>((i - 1) * 4 + (j - 1))];
+            const TBits bits = Bits(m(i, j));
+            if (c.bits == bits && c.versao == grade->Versao(j - 1, i - 1)) continue;
+            grade->DefineCelula(j - 1, i - 1, Texto(m(i, j)));
+            c.bits = bits;
+            c.versao = grade->Versao(j - 1, i - 1);
+        }
 }
 
 void TInspetor::EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVetor& v) {

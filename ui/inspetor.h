@@ -76,6 +76,13 @@ class TInspetor : public TObservadorPerspectiva {
     void EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVetor& v);
 
     std::unordered_map<const QObject*, TMostrado> mostrados_;
+    // What each grid cell was last given: the value's bits and the cell's version after.
+    struct TCelulaMostrada {
+        std::optional<TBits> bits;
+        unsigned versao = 0;
+    };
+    std::unordered_map<const TGradeTexto*, std::array<TCelulaMostrada, 16>> celulas_;
+    void EscreveMatriz(TGradeTexto* grade, const TMatriz& m);
     // Each sheet and each caption with its source text.
     std::vector<std::pair<QWidget*, const char*>> abas_;
     std::vector<std::pair<QLabel*, const char*>> legendas_;
