@@ -1,4 +1,4 @@
-#include "ui/linha_comando.h"
+#include "app/linha_comando.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
+#include "document/arquivo_cena.h"
+#include "document/exporta_imagem.h"
+#include "document/pipeline_texto.h"
 #include "geometry/erros.h"
-#include "ui/arquivo_cena.h"
-#include "ui/exporta_imagem.h"
-#include "ui/idioma.h"
-#include "ui/pipeline_texto.h"
+#include "language/idioma.h"
 
 namespace {
 

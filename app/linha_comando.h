@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "ui/idioma.h"
+#include "language/idioma.h"
 
 // False when the arguments ask for something that needs no window.
 bool PedeJanela(int argc, char* argv[]);

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "ui/idioma.h"
-#include "ui/linha_comando.h"
-#include "ui/principal.h"
+#include "app/linha_comando.h"
+#include "language/idioma.h"
+#include "ui/window/principal.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(MAVO_VERSAO));

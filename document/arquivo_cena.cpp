@@ -1,4 +1,4 @@
-#include "ui/arquivo_cena.h"
+#include "document/arquivo_cena.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/exporta_imagem.h"
+#include "document/exporta_imagem.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include "document/arquivo_cena.h"
 #include "geometry/transformacao_visao.h"
-#include "ui/arquivo_cena.h"
 
 enum class TFormatoImagem { Png, Svg };
 

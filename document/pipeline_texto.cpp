@@ -1,4 +1,4 @@
-#include "ui/pipeline_texto.h"
+#include "document/pipeline_texto.h"
 
 #include "geometry/texto_numero.h"
 

@@ -1,4 +1,4 @@
-#include "ui/idioma.h"
+#include "language/idioma.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -7,7 +7,7 @@
 #include <QTranslator>
 
 #include "geometry/erros.h"
-#include "ui/titulo.h"
+#include "language/titulo.h"
 
 namespace {
 

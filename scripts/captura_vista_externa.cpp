@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/principal.h"
+#include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

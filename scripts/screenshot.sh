@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Takes docs/janela.png: the program's window on a virtual X display.
-#   scripts/screenshot.sh [program]    (default: build/ui/mavo3d, built in Release if missing)
+#   scripts/screenshot.sh [program]    (default: build/app/mavo3d, built in Release if missing)
 # Needs the Debian packages xvfb, xauth and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-programa=${1:-build/ui/mavo3d}
+programa=${1:-build/app/mavo3d}
 if [ ! -x "$programa" ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
   cmake --build build --target mavo3d -j "$(nproc 2>/dev/null || echo 2)"

@@ -30,7 +30,7 @@ case "${1:-}" in
     instala
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
     cmake --build build --target mavo3d -j "$nucleos"
-    exec ./build/ui/mavo3d
+    exec ./build/app/mavo3d
     ;;
   test)
     instala

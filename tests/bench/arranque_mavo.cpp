@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "arranque.h"
-#include "ui/principal.h"
-#include "ui/titulo.h"
+#include "language/titulo.h"
+#include "tests/bench/arranque.h"
+#include "ui/window/principal.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 // The yardstick for start-up: a plain Qt Widgets window of the main window's size, shown
 // until its first frame is on the screen.
-#include "arranque.h"
+#include "tests/bench/arranque.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -12,9 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas_gravador.h"
 #include "geometry/transformacao_visao.h"
-#include "observador_mudo.h"
 #include "render/canvas_raster.h"
 #include "render/eixos.h"
 #include "render/grade.h"
@@ -22,7 +20,9 @@
 #include "render/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
-#include "ui/principal.h"
+#include "tests/render/canvas_gravador.h"
+#include "tests/render/observador_mudo.h"
+#include "ui/window/principal.h"
 
 namespace {
 

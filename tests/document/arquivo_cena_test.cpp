@@ -1,7 +1,7 @@
 // Scene files: what is written reads back bit for bit, every bad file is refused with its
 // message before anything is used, and a failed save leaves the old file whole.
 
-#include "ui/arquivo_cena.h"
+#include "document/arquivo_cena.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -374,11 +374,11 @@ TEST(Camera, TextoDaLinhaDeComando) {
 // The desktop entry opens the type that the MIME package gives to .mavo3d files.
 TEST(Instalacao, EntradaDeskTopAbreOTipoDasCenas) {
     const QByteArray desktop = [] {
-        QFile f(QStringLiteral(FONTES "/ui/mavo3d.desktop"));
+        QFile f(QStringLiteral(FONTES "/data/mavo3d.desktop"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     const QByteArray mime = [] {
-        QFile f(QStringLiteral(FONTES "/ui/mavo3d-mime.xml"));
+        QFile f(QStringLiteral(FONTES "/data/mavo3d-mime.xml"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     EXPECT_TRUE(desktop.contains("\nExec=mavo3d %f\n"));

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "geometry/erros.h"
-#include "observador_gravador.h"
+#include "tests/geometry/observador_gravador.h"
 
 namespace {
 

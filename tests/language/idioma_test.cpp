@@ -1,6 +1,6 @@
 // The interface in English: every text of the window changes and comes back, the choice is
 // kept, the command line's --idioma, the accelerators, and numbers with the decimal comma.
-#include "ui/idioma.h"
+#include "language/idioma.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,11 +21,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "janela_teste.h"
-#include "ui/folha_ponto.h"
-#include "ui/inspetor.h"
-#include "ui/linha_comando.h"
-#include "ui/visao_widget.h"
+#include "app/linha_comando.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/folha_ponto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
 
 namespace {
 

@@ -1,12 +1,18 @@
 # Checks the English translation: lupdate reads the sources into a copy of the .ts, and the copy
 # must hold no text waiting for a translation (new, changed or empty) and none left over.
-#   cmake -DLUPDATE=<lupdate> -DTS=<.ts> -DFONTES=<source root> -DTEMP=<scratch dir> -P this
+#   cmake -DLUPDATE=<lupdate> -DTS=<.ts> -DFONTES=<source root> -DPASTAS=<folders with texts, a,b,c>
+#         -DTEMP=<scratch dir> -P this
 file(REMOVE_RECURSE ${TEMP})
 file(MAKE_DIRECTORY ${TEMP})
 get_filename_component(nome ${TS} NAME)
 file(COPY ${TS} DESTINATION ${TEMP})
 set(copia ${TEMP}/${nome})
-file(GLOB fontes ${FONTES}/ui/*.cpp ${FONTES}/ui/*.h)
+set(padroes)
+string(REPLACE , ";" PASTAS "${PASTAS}")
+foreach(pasta ${PASTAS})
+    list(APPEND padroes ${FONTES}/${pasta}/*.cpp ${FONTES}/${pasta}/*.h)
+endforeach()
+file(GLOB_RECURSE fontes ${padroes})
 execute_process(COMMAND ${LUPDATE} -locations none -I ${FONTES} ${fontes} -ts ${copia}
                 RESULT_VARIABLE resultado OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
 if(NOT resultado EQUAL 0)

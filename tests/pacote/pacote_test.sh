@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, unpacks it into a scratch root and checks that
 # everything is where the desktop looks for it, consistent, and clean for lintian.
-#   tests/pacote_test.sh <build dir> <scratch dir>
+#   tests/pacote/pacote_test.sh <build dir> <scratch dir>
 set -uo pipefail
 
 arvore=$(realpath "$1")

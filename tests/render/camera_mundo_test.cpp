@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "canvas_gravador.h"
 #include "geometry/observador_mudo.h"
 #include "render/projecao.h"
 #include "render/vista_orbita.h"
 #include "surface/bezier.h"
+#include "tests/render/canvas_gravador.h"
 
 namespace {
 

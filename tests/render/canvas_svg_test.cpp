@@ -13,9 +13,7 @@
 #include <limits>
 #include <set>
 
-#include "canvas_gravador.h"
 #include "geometry/erros.h"
-#include "observador_mudo.h"
 #include "render/canvas_gravado.h"
 #include "render/canvas_raster.h"
 #include "render/desenho_cena.h"
@@ -25,6 +23,8 @@
 #include "render/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
+#include "tests/render/canvas_gravador.h"
+#include "tests/render/observador_mudo.h"
 
 namespace {
 

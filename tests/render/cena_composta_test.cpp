@@ -8,13 +8,13 @@
 #include <set>
 
 #include "geometry/transformacao_visao.h"
-#include "observador_mudo.h"
 #include "render/canvas_raster.h"
 #include "render/eixos.h"
 #include "render/grade.h"
 #include "render/marcadores.h"
 #include "render/piso.h"
 #include "surface/bezier.h"
+#include "tests/render/observador_mudo.h"
 
 namespace {
 

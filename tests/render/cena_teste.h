@@ -4,8 +4,8 @@
 
 #include "geometry/cena.h"
 #include "geometry/transformacao_visao.h"
-#include "observador_mudo.h"
 #include "surface/bezier.h"
+#include "tests/render/observador_mudo.h"
 
 inline TCena CenaComCamera(double x, double y, double z) {
     TCena cena;

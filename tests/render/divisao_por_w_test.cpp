@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "canvas_gravador.h"
-#include "cena_teste.h"
 #include "render/eixos.h"
 #include "render/grade.h"
 #include "render/marcadores.h"
 #include "render/projecao.h"
 #include "surface/bezier.h"
+#include "tests/render/canvas_gravador.h"
+#include "tests/render/cena_teste.h"
 
 namespace {
 

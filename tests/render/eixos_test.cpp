@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas_gravador.h"
 #include "geometry/erros.h"
+#include "tests/render/canvas_gravador.h"
 
 namespace {
 

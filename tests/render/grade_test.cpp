@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "canvas_gravador.h"
 #include "geometry/erros.h"
 #include "surface/bezier.h"
+#include "tests/render/canvas_gravador.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas_gravador.h"
 #include "geometry/erros.h"
 #include "render/canvas_raster.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
+#include "tests/render/canvas_gravador.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <new>
 #include <set>
 
-#include "canvas_gravador.h"
 #include "geometry/erros.h"
+#include "tests/render/canvas_gravador.h"
 
 // Live heap blocks, to see that the edge lists leave nothing behind.
 namespace {

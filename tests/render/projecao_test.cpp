@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cena_teste.h"
 #include "geometry/transformacao_visao.h"
 #include "render/piso.h"
+#include "tests/render/cena_teste.h"
 
 namespace {
 

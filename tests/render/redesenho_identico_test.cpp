@@ -14,7 +14,6 @@
 
 #include "geometry/erros.h"
 #include "geometry/transformacao_visao.h"
-#include "observador_mudo.h"
 #include "render/canvas_raster.h"
 #include "render/eixos.h"
 #include "render/grade.h"
@@ -22,6 +21,7 @@
 #include "render/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
+#include "tests/render/observador_mudo.h"
 
 namespace {
 

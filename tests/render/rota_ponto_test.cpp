@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "cena_teste.h"
 #include "geometry/transformacao_visao.h"
 #include "render/marcadores.h"
 #include "render/projecao.h"
 #include "surface/bezier.h"
+#include "tests/render/cena_teste.h"
 
 namespace {
 

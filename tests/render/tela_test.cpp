@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "canvas_gravador.h"
 #include "geometry/erros.h"
+#include "tests/render/canvas_gravador.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "janela_teste.h"
+#include "tests/ui/janela_teste.h"
 
 #include "geometry/homogeneo.h"
 

@@ -12,8 +12,8 @@
 
 #include "render/canvas_raster.h"
 #include "render/tela.h"
-#include "ui/guarda.h"
-#include "ui/principal.h"
+#include "ui/window/guarda.h"
+#include "ui/window/principal.h"
 
 // The widget with the keyboard focus, and a key pressed where it goes: an open menu first.
 inline QWidget* Foco() {

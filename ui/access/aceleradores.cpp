@@ -1,4 +1,4 @@
-#include "ui/aceleradores.h"
+#include "ui/access/aceleradores.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/acessibilidade.h"
+#include "ui/access/acessibilidade.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,11 +8,11 @@
 #include <QToolButton>
 
 #include "geometry/texto_numero.h"
-#include "ui/caixas.h"
-#include "ui/grade_texto.h"
-#include "ui/inspetor.h"
-#include "ui/principal.h"
-#include "ui/visao_widget.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
+#include "ui/widgets/caixas.h"
+#include "ui/window/principal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The keyboard: Tab order, the view's arrow keys, Enter in the coordinate boxes and on the
 // buttons, the menu accelerators and the colour panel. Every key ends in the handler
 // that the matching mouse action calls.
-#include "ui/teclado.h"
+#include "ui/access/teclado.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "ui/aceleradores.h"
-#include "ui/acessibilidade.h"
-#include "ui/caixas.h"
-#include "ui/grade_texto.h"
-#include "ui/principal.h"
-#include "ui/visao_widget.h"
+#include "ui/access/aceleradores.h"
+#include "ui/access/acessibilidade.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/view/visao_widget.h"
+#include "ui/widgets/caixas.h"
+#include "ui/window/principal.h"
 
 bool FocoVisivel(const QWidget* w) {
     return w->hasFocus() && w->window()->testAttribute(Qt::WA_KeyboardFocusChange);

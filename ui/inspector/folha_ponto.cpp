@@ -1,4 +1,4 @@
-#include "ui/folha_ponto.h"
+#include "ui/inspector/folha_ponto.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QTabWidget>
 
 #include "geometry/texto_numero.h"
-#include "ui/controles.h"
-#include "ui/legendas.h"
+#include "ui/widgets/controles.h"
+#include "ui/widgets/legendas.h"
 
 namespace {
 

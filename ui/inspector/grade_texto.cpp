@@ -1,4 +1,4 @@
-#include "ui/grade_texto.h"
+#include "ui/inspector/grade_texto.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/inspetor.h"
+#include "ui/inspector/inspetor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include "geometry/texto_numero.h"
-#include "ui/controles.h"
-#include "ui/grade_texto.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/widgets/controles.h"
 
 namespace {
 

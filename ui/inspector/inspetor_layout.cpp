@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "ui/alinhamento.h"
-#include "ui/controles.h"
-#include "ui/grade_texto.h"
-#include "ui/inspetor.h"
-#include "ui/legendas.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/widgets/alinhamento.h"
+#include "ui/widgets/controles.h"
+#include "ui/widgets/legendas.h"
 
 namespace {
 

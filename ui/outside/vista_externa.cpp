@@ -1,4 +1,4 @@
-#include "ui/vista_externa.h"
+#include "ui/outside/vista_externa.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "ui/visao_widget.h"
+#include "ui/view/visao_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/teclado.h"
+#include "ui/access/teclado.h"
 
 TVisao::TVisao(QWidget* pai, const char* nome, QRect r) : QWidget(pai) {
     setObjectName(QLatin1String(nome));

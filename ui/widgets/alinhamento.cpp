@@ -1,4 +1,4 @@
-#include "ui/alinhamento.h"
+#include "ui/widgets/alinhamento.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "ui/caixas.h"
+#include "ui/widgets/caixas.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/controles.h"
+#include "ui/widgets/controles.h"
 
 namespace {
 

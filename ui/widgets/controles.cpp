@@ -1,4 +1,4 @@
-#include "ui/controles.h"
+#include "ui/widgets/controles.h"
 
 #include <QFontDatabase>
 #include <QFrame>

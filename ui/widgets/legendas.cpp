@@ -1,4 +1,4 @@
-#include "ui/legendas.h"
+#include "ui/widgets/legendas.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-#include "ui/controles.h"
+#include "ui/widgets/controles.h"
 
 class QLabel;
 

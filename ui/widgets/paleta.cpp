@@ -1,4 +1,4 @@
-#include "ui/paleta.h"
+#include "ui/widgets/paleta.h"
 
 #include <cmath>
 

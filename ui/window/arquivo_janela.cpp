@@ -13,16 +13,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/exporta_imagem.h"
+#include "language/idioma.h"
 #include "render/canvas_gravado.h"
 #include "render/canvas_raster.h"
 #include "render/canvas_svg.h"
-#include "ui/caixas.h"
-#include "ui/controles.h"
-#include "ui/dialogos.h"
-#include "ui/exporta_imagem.h"
-#include "ui/guarda.h"
-#include "ui/idioma.h"
-#include "ui/principal.h"
+#include "ui/widgets/caixas.h"
+#include "ui/widgets/controles.h"
+#include "ui/window/dialogos.h"
+#include "ui/window/guarda.h"
+#include "ui/window/principal.h"
 
 namespace {
 

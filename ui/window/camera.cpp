@@ -5,9 +5,9 @@
 
 #include "render/canvas_gravado.h"
 #include "render/desenho_cena.h"
-#include "ui/guarda.h"
-#include "ui/inspetor.h"
-#include "ui/principal.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/window/guarda.h"
+#include "ui/window/principal.h"
 
 void TPrincipal::TrackBarChange(QSlider* barra, int eixo, const char* prefixo) {
     Protege([=, this] {

@@ -9,10 +9,10 @@
 #include "geometry/texto_numero.h"
 #include "geometry/transformacao_visao.h"
 #include "render/canvas_raster.h"
-#include "ui/folha_ponto.h"
-#include "ui/principal.h"
-#include "ui/visao_widget.h"
-#include "ui/vista_externa.h"
+#include "ui/inspector/folha_ponto.h"
+#include "ui/outside/vista_externa.h"
+#include "ui/view/visao_widget.h"
+#include "ui/window/principal.h"
 
 namespace {
 

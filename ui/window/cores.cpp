@@ -2,11 +2,11 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "ui/caixas.h"
-#include "ui/controles.h"
-#include "ui/guarda.h"
-#include "ui/paleta.h"
-#include "ui/principal.h"
+#include "ui/widgets/caixas.h"
+#include "ui/widgets/controles.h"
+#include "ui/widgets/paleta.h"
+#include "ui/window/guarda.h"
+#include "ui/window/principal.h"
 
 void TPrincipal::PaintBox1Paint(QPainter& pintor) {
     Protege([&, this] {

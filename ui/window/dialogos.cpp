@@ -1,4 +1,4 @@
-#include "ui/dialogos.h"
+#include "ui/window/dialogos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/idioma.h"
+#include "language/idioma.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/principal.h"
-#include "ui/vista_externa.h"
+#include "ui/outside/vista_externa.h"
+#include "ui/window/principal.h"
 
 void TPrincipal::MontaExibirAdicoes(QMenu* exibir) {
     VistaExterna = new TVistaExterna(this, Cena, [this] { return TamanhoVisao(); });

@@ -1,9 +1,9 @@
-#include "ui/guarda.h"
+#include "ui/window/guarda.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/idioma.h"
+#include "language/idioma.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "ui/aceleradores.h"
-#include "ui/acessibilidade.h"
-#include "ui/folha_ponto.h"
-#include "ui/guarda.h"
-#include "ui/inspetor.h"
-#include "ui/legendas.h"
-#include "ui/principal.h"
-#include "ui/vista_externa.h"
+#include "ui/access/aceleradores.h"
+#include "ui/access/acessibilidade.h"
+#include "ui/inspector/folha_ponto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/outside/vista_externa.h"
+#include "ui/widgets/legendas.h"
+#include "ui/window/guarda.h"
+#include "ui/window/principal.h"
 
 void TPrincipal::MontaIdioma(QMenu* exibir) {
     exibir->addSeparator();

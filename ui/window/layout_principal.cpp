@@ -10,14 +10,14 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "ui/alinhamento.h"
-#include "ui/caixas.h"
-#include "ui/controles.h"
-#include "ui/folha_ponto.h"
-#include "ui/inspetor.h"
-#include "ui/legendas.h"
-#include "ui/principal.h"
-#include "ui/visao_widget.h"
+#include "ui/inspector/folha_ponto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
+#include "ui/widgets/alinhamento.h"
+#include "ui/widgets/caixas.h"
+#include "ui/widgets/controles.h"
+#include "ui/widgets/legendas.h"
+#include "ui/window/principal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/principal.h"
+#include "ui/window/principal.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -14,14 +14,14 @@
 #include "render/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
-#include "ui/acessibilidade.h"
-#include "ui/caixas.h"
-#include "ui/folha_ponto.h"
-#include "ui/guarda.h"
-#include "ui/inspetor.h"
-#include "ui/paleta.h"
-#include "ui/visao_widget.h"
-#include "ui/vista_externa.h"
+#include "ui/access/acessibilidade.h"
+#include "ui/inspector/folha_ponto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/outside/vista_externa.h"
+#include "ui/view/visao_widget.h"
+#include "ui/widgets/caixas.h"
+#include "ui/widgets/paleta.h"
+#include "ui/window/guarda.h"
 
 TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     MontaLayout();

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "document/arquivo_cena.h"
 #include "geometry/cena.h"
+#include "language/idioma.h"
 #include "render/canvas.h"
-#include "ui/arquivo_cena.h"
-#include "ui/idioma.h"
 
 class CanvasGravado;
 class CanvasRaster;

@@ -4,8 +4,8 @@
 
 #include "geometry/texto_numero.h"
 #include "render/tela.h"
-#include "ui/controles.h"
-#include "ui/principal.h"
+#include "ui/widgets/controles.h"
+#include "ui/window/principal.h"
 
 namespace {
 

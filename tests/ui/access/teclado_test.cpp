@@ -13,13 +13,13 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "janela_teste.h"
-#include "ui/caixas.h"
-#include "ui/controles.h"
-#include "ui/grade_texto.h"
-#include "ui/inspetor.h"
-#include "ui/paleta.h"
-#include "ui/visao_widget.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
+#include "ui/widgets/caixas.h"
+#include "ui/widgets/controles.h"
+#include "ui/widgets/paleta.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The inspector's sheet "Ponto": the selected point's road through the pipeline.
-#include "ui/folha_ponto.h"
+#include "ui/inspector/folha_ponto.h"
 
 #include <QAction>
 #include <QLabel>
@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "geometry/texto_numero.h"
-#include "janela_teste.h"
 #include "render/projecao.h"
-#include "ui/grade_texto.h"
-#include "ui/inspetor.h"
-#include "ui/visao_widget.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
 
 namespace {
 

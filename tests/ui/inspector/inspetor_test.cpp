@@ -1,5 +1,5 @@
 // The inspector's sheets, filled by the viewing pipeline.
-#include "ui/inspetor.h"
+#include "ui/inspector/inspetor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 
 #include "geometry/erros.h"
 #include "geometry/transformacao_visao.h"
-#include "ui/grade_texto.h"
+#include "ui/inspector/grade_texto.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "janela_teste.h"
 #include "render/marcadores.h"
 #include "render/projecao.h"
 #include "render/vista_orbita.h"
-#include "ui/grade_texto.h"
-#include "ui/inspetor.h"
-#include "ui/visao_widget.h"
-#include "ui/vista_externa.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/outside/vista_externa.h"
+#include "ui/view/visao_widget.h"
 
 namespace {
 

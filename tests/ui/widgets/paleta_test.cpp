@@ -1,5 +1,5 @@
 // The palette's five ramps and the 32 shades of each hue.
-#include "ui/paleta.h"
+#include "ui/widgets/paleta.h"
 
 #include <gtest/gtest.h>
 

@@ -15,13 +15,13 @@
 #include <QXmlStreamReader>
 #include <limits>
 
-#include "janela_teste.h"
-#include "ui/caixas.h"
-#include "ui/dialogos.h"
-#include "ui/grade_texto.h"
-#include "ui/inspetor.h"
-#include "ui/linha_comando.h"
-#include "ui/visao_widget.h"
+#include "app/linha_comando.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
+#include "ui/widgets/caixas.h"
+#include "ui/window/dialogos.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "janela_teste.h"
-#include "ui/grade_texto.h"
-#include "ui/inspetor.h"
-#include "ui/visao_widget.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QFrame>
 #include <QToolButton>
 
-#include "janela_teste.h"
-#include "ui/caixas.h"
-#include "ui/controles.h"
-#include "ui/paleta.h"
-#include "ui/visao_widget.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/view/visao_widget.h"
+#include "ui/widgets/caixas.h"
+#include "ui/widgets/controles.h"
+#include "ui/widgets/paleta.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "janela_teste.h"
-#include "ui/visao_widget.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/view/visao_widget.h"
 
 class TesteGuarda : public QObject {
     Q_OBJECT

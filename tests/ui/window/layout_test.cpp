@@ -16,10 +16,10 @@
 #include <QToolButton>
 #include <typeinfo>
 
-#include "janela_teste.h"
-#include "ui/caixas.h"
-#include "ui/grade_texto.h"
-#include "ui/visao_widget.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/view/visao_widget.h"
+#include "ui/widgets/caixas.h"
 
 class TesteLayout : public QObject {
     Q_OBJECT

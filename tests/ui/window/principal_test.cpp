@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "janela_teste.h"
 #include "render/canvas_raster.h"
 #include "render/grade.h"
 #include "render/marcadores.h"
 #include "render/piso.h"
-#include "ui/grade_texto.h"
-#include "ui/inspetor.h"
-#include "ui/visao_widget.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
 
 namespace {
 

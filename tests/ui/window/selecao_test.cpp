@@ -4,9 +4,9 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "janela_teste.h"
-#include "ui/inspetor.h"
-#include "ui/visao_widget.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
 
 namespace {
 
