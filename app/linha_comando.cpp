@@ -113,7 +113,86 @@ void Silencio(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem
     if (tipo == QtFatalMsg) Escreve(stderr, QStringLiteral("mavo3d: ") + mensagem + '\n');
 }
 
+const QString SemTela =
+    QStringLiteral("no display to show the window on; --exportar and --pipeline work without one");
+
+// A Qt application on the offscreen platform, whatever the environment says, that says nothing
+// but the one line that matters.
+class TAplicacaoSemTela {
+  public:
+    TAplicacaoSemTela(int argc, char* argv[])
+        : args_(Argumentos(argc, argv)), app_(n_, args_.data()) {
+        QCoreApplication::setApplicationName(QStringLiteral("mavo3d"));
+    }
+
+  private:
+    std::vector<char*> Argumentos(int argc, char* argv[]) {
+        qInstallMessageHandler(Silencio);
+        std::vector<char*> args(argv, argv + argc);
+        args.insert(args.begin() + (argc > 0 ? 1 : 0), {plataforma_, offscreen_});
+        n_ = static_cast<int>(args.size());
+        args.push_back(nullptr);
+        return args;
+    }
+
+    char plataforma_[10] = "-platform";
+    char offscreen_[10] = "offscreen";
+    int n_ = 0;
+    std::vector<char*> args_;
+    QGuiApplication app_;
+};
+
+// A platform that draws on a display server: the X11 and Wayland ones.
+bool PlataformaDeTela(const QByteArray& nomes) {
+    for (const QByteArray& nome : nomes.split(';')) {
+        const QByteArray base = nome.left(nome.indexOf(':'));
+        if (!base.startsWith("xcb") && !base.startsWith("wayland")) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool TemTela(int argc, char* argv[]) {
+    QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    for (int k = 1; k + 1 < argc; ++k)
+        if (std::strcmp(argv[k], "-platform") == 0) plataforma = argv[k + 1];
+    if (!plataforma.isEmpty() && !PlataformaDeTela(plataforma)) return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int SemTelaParaJanela(int argc, char* argv[]) {
+    TAplicacaoSemTela app(argc, argv);
+    QString arquivo;
+    if (const int fim = AnalisaArgumentosJanela(QCoreApplication::arguments(), arquivo); fim >= 0)
+        return fim;
+    return Erro(Falhou, SemTela);
+}
+
+namespace {
+
+// The display's platform can still fail to start (a display named that nobody serves): its
+// abort becomes the one line, and what it says before is not shown.
+void SemTelaFatal(QtMsgType tipo, const QMessageLogContext&, const QString&) {
+    if (tipo != QtFatalMsg) return;
+    Erro(Falhou, SemTela);
+    std::_Exit(Falhou);
+}
+
+QtMessageHandler& HandlerAnterior() {
+    static QtMessageHandler anterior = nullptr;
+    return anterior;
+}
+
+}  // namespace
+
+void GuardaPartidaDaTela(bool ligada) {
+    if (ligada)
+        HandlerAnterior() = qInstallMessageHandler(SemTelaFatal);
+    else
+        qInstallMessageHandler(HandlerAnterior());
+}
 
 bool PedeJanela(int argc, char* argv[]) {
     static const char* const semJanela[] = {"-h",         "--help",     "-?",
@@ -131,16 +210,7 @@ bool PedeJanela(int argc, char* argv[]) {
 }
 
 int ExecutaSemJanela(int argc, char* argv[]) {
-    qInstallMessageHandler(Silencio);
-    // the offscreen platform, whatever the environment says: no display is needed
-    std::vector<char*> args(argv, argv + argc);
-    char plataforma[] = "-platform";
-    char offscreen[] = "offscreen";
-    args.insert(args.begin() + (argc > 0 ? 1 : 0), {plataforma, offscreen});
-    args.push_back(nullptr);
-    int n = static_cast<int>(args.size()) - 1;
-    QGuiApplication app(n, args.data());
-    QCoreApplication::setApplicationName(QStringLiteral("mavo3d"));
+    TAplicacaoSemTela app(argc, argv);
 
     QCommandLineParser p;
     TOpcoes o;

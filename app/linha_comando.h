@@ -21,6 +21,16 @@ bool PedeJanela(int argc, char* argv[]);
 // Runs everything that needs no window, and returns the exit status.
 int ExecutaSemJanela(int argc, char* argv[]);
 
+// Whether the window has somewhere to show: a platform other than X11's and Wayland's, or a
+// display named for one of them.
+bool TemTela(int argc, char* argv[]);
+// For the window with no display: checks the command line all the same (a bad one gets its
+// line and status 2), then says there is no display and returns 1.
+int SemTelaParaJanela(int argc, char* argv[]);
+// While on, a platform that fails to start ends the program with the no-display line and
+// status 1 instead of aborting.
+void GuardaPartidaDaTela(bool ligada);
+
 // For the window: the scene file to open (empty for none) and the language asked for (none
 // when not given). Returns -1 to go on, or the exit status after printing help, the version
 // or the one line of an error.

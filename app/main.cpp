@@ -7,7 +7,10 @@
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(MAVO_VERSAO));
     if (!PedeJanela(argc, argv)) return ExecutaSemJanela(argc, argv);
+    if (!TemTela(argc, argv)) return SemTelaParaJanela(argc, argv);
+    GuardaPartidaDaTela(true);
     QApplication app(argc, argv);
+    GuardaPartidaDaTela(false);
     QApplication::setApplicationName(QStringLiteral("mavo3d"));
     QApplication::setDesktopFileName(QStringLiteral(MAVO_ID));
     QString arquivo;
