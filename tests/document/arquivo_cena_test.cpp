@@ -157,6 +157,10 @@ struct CasoRuim {
     std::string mensagem;
 };
 
+void PrintTo(const CasoRuim& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class ArquivoRuim : public ::testing::TestWithParam<CasoRuim> {};
 
 TEST_P(ArquivoRuim, RecusadoComSuaMensagem) {

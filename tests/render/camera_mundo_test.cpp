@@ -198,7 +198,10 @@ TEST_P(DesenhoDaCamera, TudoNoLugarProjetado) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Colocacoes, DesenhoDaCamera, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(Colocacoes, DesenhoDaCamera, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "DivididoPorW" : "WComoUm");
+                         });
 
 // On the view point nothing but the position can be drawn; straight above, the line of
 // sight can too, but not u, v, n nor the volume.
