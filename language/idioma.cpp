@@ -2,23 +2,26 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
 
 #include "geometry/erros.h"
+#include "language/configuracao.h"
 #include "language/titulo.h"
 
 namespace {
 
 constexpr const char* ChaveIdioma = "interface/idioma";
 
-QSettings Configuracao() {
-    // named here, not taken from the application, so that every entry point finds the same file
-    return QSettings(QSettings::UserScope, QStringLiteral("mavo3d"), QStringLiteral("mavo3d"));
+QPointer<QTranslator>& Tradutor() {
+    static QPointer<QTranslator> tradutor;
+    return tradutor;
 }
 
-QPointer<QTranslator>& Tradutor() {
+// Qt's own texts (file dialogs, message box buttons, the help's headings) in Brazilian
+// Portuguese, from the system's Qt translations; without them they stay English.
+QPointer<QTranslator>& TradutorQt() {
     static QPointer<QTranslator> tradutor;
     return tradutor;
 }
@@ -26,6 +29,20 @@ QPointer<QTranslator>& Tradutor() {
 bool& Ingles() {
     static bool ingles = false;
     return ingles;
+}
+
+void InstalaQtPortugues(QCoreApplication* app) {
+    QPointer<QTranslator>& qt = TradutorQt();
+    if (!qt) {
+        auto* novo = new QTranslator(app);
+        if (!novo->load(QStringLiteral("qtbase_pt_BR"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete novo;
+            return;
+        }
+        qt = novo;
+    }
+    QCoreApplication::installTranslator(qt);
 }
 
 }  // namespace
@@ -45,8 +62,9 @@ void DefineIdioma(TIdioma idioma) {
     if (!app) return;
     QPointer<QTranslator>& tradutor = Tradutor();
     const bool ingles = idioma == TIdioma::Ingles;
-    if (ingles == Ingles() && (!ingles || tradutor)) return;
+    if (ingles == Ingles() && (ingles ? bool(tradutor) : bool(TradutorQt()))) return;
     if (ingles) {
+        if (TradutorQt()) QCoreApplication::removeTranslator(TradutorQt());
         if (!tradutor) {
             auto* novo = new QTranslator(app);
             if (!novo->load(QStringLiteral(":/traducoes/mavo3d_en.qm"))) {
@@ -57,8 +75,9 @@ void DefineIdioma(TIdioma idioma) {
             tradutor = novo;
         }
         QCoreApplication::installTranslator(tradutor);
-    } else if (tradutor) {
-        QCoreApplication::removeTranslator(tradutor);
+    } else {
+        if (tradutor) QCoreApplication::removeTranslator(tradutor);
+        InstalaQtPortugues(app);
     }
     Ingles() = ingles;
     // the windows retranslate now, not at the next pass of the event loop
@@ -70,17 +89,15 @@ TIdioma IdiomaAtual() {
 }
 
 std::optional<TIdioma> IdiomaGuardado() {
-    return InterpretaIdioma(Configuracao().value(QLatin1String(ChaveIdioma)).toString());
+    return InterpretaIdioma(LeConfiguracao(QLatin1String(ChaveIdioma)).toString());
 }
 
 void GuardaIdioma(TIdioma idioma) {
-    QSettings c = Configuracao();
-    c.setValue(QLatin1String(ChaveIdioma), CodigoIdioma(idioma));
-    c.sync();
-    if (c.status() != QSettings::NoError)
-        throw EErro(("the choice of language cannot be kept: " + c.fileName() +
-                     QStringLiteral(" cannot be written"))
-                        .toStdString());
+    try {
+        GravaConfiguracao(QLatin1String(ChaveIdioma), CodigoIdioma(idioma));
+    } catch (const EErro& e) {
+        throw EErro(std::string("the choice of language cannot be kept: ") + e.what());
+    }
 }
 
 TIdioma IdiomaInicial(std::optional<TIdioma> linhaComando) {

@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Ponto de Visão :</source>
-        <translation>View Point :</translation>
+        <translation>View Point:</translation>
     </message>
     <message>
         <source>Vetores :</source>
@@ -477,14 +477,6 @@
 </context>
 <context>
     <name>TPrincipal</name>
-    <message>
-        <source>cena.mavo3d</source>
-        <translation>scene.mavo3d</translation>
-    </message>
-    <message>
-        <source>imagem</source>
-        <translation>image</translation>
-    </message>
     <message>
         <source>Arquivo</source>
         <translation>File</translation>
@@ -551,7 +543,7 @@
     </message>
     <message>
         <source>Cor:</source>
-        <translation>Colour:</translation>
+        <translation>Ink:</translation>
     </message>
     <message>
         <source>A</source>
@@ -612,6 +604,10 @@
         <source>I</source>
         <comment>letra: Idioma</comment>
         <translation>L</translation>
+    </message>
+    <message>
+        <source>Imagem exportada para %1</source>
+        <translation>Image exported to %1</translation>
     </message>
 </context>
 <context>

@@ -7,21 +7,25 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <tuple>
 
 #include "app/linha_comando.h"
+#include "document/arquivo_cena.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/folha_ponto.h"
 #include "ui/inspector/inspetor.h"
@@ -191,10 +195,8 @@ class TesteIdioma : public QObject {
   private slots:
     void initTestCase() {
         // the user's own settings are never read nor written here
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(config.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     }
 
     void init() {
@@ -244,6 +246,40 @@ class TesteIdioma : public QObject {
         const QStringList diferentes = Diferencas(aspecto.controles, depois.controles);
         QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join('\n')));
         QVERIFY(depois.pixels == aspecto.pixels);
+    }
+
+    // With a scene file open the title is the file's name and the application's, once, in the
+    // language of the moment; the desktop appends the display name only to a title that does
+    // not end with it.
+    void tituloComArquivo() {
+        QTemporaryDir pasta;
+        GravaCena(pasta.filePath("aula1.mavo3d"), CenaPadrao());
+        auto j = JanelaMostrada();
+        QVERIFY(j->AbreCena(pasta.filePath("aula1.mavo3d")));
+        for (const auto& [item, titulo] :
+             {std::pair{j->IdiomaIngles1, QString::fromUtf8("Mavo 3D - Bézier Curves")},
+              std::pair{j->IdiomaPortugues1, QString::fromUtf8("Mavo 3D - Curvas Bézier")}}) {
+            item->trigger();
+            QCOMPARE(j->windowTitle(), "aula1.mavo3d[*] - " + titulo);
+            QCOMPARE(QGuiApplication::applicationDisplayName(), titulo);
+        }
+    }
+
+    // Qt's own texts (dialog labels, standard buttons) follow the interface language.
+    void textosDoQt() {
+        for (const auto& [idioma, cancelar, procurar] :
+             {std::tuple{TIdioma::Portugues, "Cancelar", "Procurar em:"},
+              std::tuple{TIdioma::Ingles, "Cancel", "Look in:"}}) {
+            DefineIdioma(idioma);
+            QMessageBox caixa;
+            caixa.setStandardButtons(QMessageBox::Cancel);
+            QCOMPARE(caixa.button(QMessageBox::Cancel)->text(), cancelar);
+            QFileDialog dialogo;
+            dialogo.setOption(QFileDialog::DontUseNativeDialog);
+            const auto* rotulo = dialogo.findChild<QLabel*>("lookInLabel");
+            QVERIFY(rotulo);
+            QCOMPARE(rotulo->text(), procurar);
+        }
     }
 
     // A window built in English is the window switched to English.
@@ -348,10 +384,10 @@ class TesteIdioma : public QObject {
         QFile bloqueio(outra.filePath("mavo3d"));
         QVERIFY(bloqueio.open(QIODevice::WriteOnly));
         bloqueio.close();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, outra.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(outra.path()));
         auto j = JanelaMostrada();
         j->IdiomaIngles1->trigger();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         QCOMPARE(IdiomaAtual(), TIdioma::Ingles);
         QCOMPARE(j->Exibir1->title(), "View");
         QCOMPARE(erros.caixas.size(), 1);
@@ -398,9 +434,13 @@ class TesteIdioma : public QObject {
         const TSaida pt = Roda({"--help"}, casa.path());
         QCOMPARE(pt.status, 0);
         QVERIFY2(pt.saida.contains("Mostra esta ajuda."), pt.saida.constData());
+        QVERIFY2(pt.saida.startsWith("Uso: ") &&
+                     pt.saida.contains(QString::fromUtf8("Opções:").toUtf8()),
+                 pt.saida.constData());
         const TSaida en = Roda({"--idioma", "en", "--help"}, casa.path());
         QCOMPARE(en.status, 0);
         QVERIFY2(en.saida.contains("Shows this help."), en.saida.constData());
+        QVERIFY(en.saida.startsWith("Usage: ") && en.saida.contains("Options:"));
         QVERIFY(en.saida.contains("--idioma <en|pt>"));
         QVERIFY(en.saida.contains("decimal comma"));
 

@@ -1,6 +1,18 @@
 #include "tests/ui/janela_teste.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "geometry/homogeneo.h"
+
+namespace {
+
+// The window tests never read nor write the user's own settings.
+const QTemporaryDir ConfiguracaoDosTestes;
+const bool ConfiguracaoDesviada =
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfiguracaoDosTestes.path()));
+
+}  // namespace
 
 TPixel PixelPiso(const TPrincipal& j, double x, double z) {
     TMatrizPontos p;

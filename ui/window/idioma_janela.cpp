@@ -39,8 +39,6 @@ void TPrincipal::MontaIdioma(QMenu* exibir) {
 void TPrincipal::IdiomaClick(TIdioma idioma) {
     // the language changes even when the settings cannot keep it; the box says so
     DefineIdioma(idioma);
-    // the desktop adds the application's name to a title that does not end with it
-    QGuiApplication::setApplicationDisplayName(TituloTraduzido());
     Protege([idioma] { GuardaIdioma(idioma); });
 }
 
@@ -56,6 +54,9 @@ void TPrincipal::Retraduz() {
 }
 
 void TPrincipal::RetraduzLegendas() {
+    // before the title: the desktop adds the application's name to a title that does not end
+    // with it, so both change together
+    QGuiApplication::setApplicationDisplayName(TituloTraduzido());
     AtualizaTitulo();
     Arquivo1->setTitle(tr("Arquivo"));
     AbrirCena1->setText(tr("Abrir cena…"));
