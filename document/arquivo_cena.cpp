@@ -238,7 +238,10 @@ TDadosCena LeCena(const QString& caminho) {
 
 void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
     const QString nome = Nome(caminho);
-    if (QFileInfo(caminho).isDir()) Falha(nome, QStringLiteral("a folder is in the way"));
+    const QFileInfo info(caminho);
+    if (info.isDir()) Falha(nome, QStringLiteral("a folder is in the way"));
+    if (!QFileInfo(info.absolutePath()).isDir())
+        Falha(nome, QStringLiteral("the folder %1 does not exist").arg(info.path()));
     QSaveFile arquivo(caminho);
     // unbuffered: a short write shows here, where a buffered flush would let it pass
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include "document/exporta_imagem.h"
+#include "geometry/erros.h"
+#include "language/configuracao.h"
 #include "language/idioma.h"
 #include "render/canvas_gravado.h"
 #include "render/canvas_raster.h"
@@ -31,6 +33,24 @@ QAction* Item(QMenu* menu, const char* nome, const QKeySequence& atalho) {
     a->setObjectName(QLatin1String(nome));
     a->setShortcut(atalho);
     return a;
+}
+
+const QString ChavePasta = QStringLiteral("arquivos/pasta");
+
+// The folder a file dialog starts in: the scene's, else the last one used, else home.
+QString PastaInicial(const QString& arquivoCena) {
+    if (!arquivoCena.isEmpty()) return QFileInfo(arquivoCena).absolutePath();
+    const QString ultima = LeConfiguracao(ChavePasta).toString();
+    if (!ultima.isEmpty() && QFileInfo(ultima).isDir()) return ultima;
+    return QDir::homePath();
+}
+
+// Kept quietly: a folder not remembered is no reason to interrupt the user.
+void GuardaPasta(const QString& caminho) {
+    try {
+        GravaConfiguracao(ChavePasta, QFileInfo(caminho).absolutePath());
+    } catch (const EErro&) {
+    }
 }
 
 int Inteiro(double v) {
@@ -144,6 +164,7 @@ bool TPrincipal::AbreCena(const QString& caminho) {
         aberta = true;
     });
     if (!aberta) return false;
+    GuardaPasta(caminho);
     SpeedButton1Click();
     AtualizaTitulo();
     return true;
@@ -158,6 +179,7 @@ bool TPrincipal::SalvaCena(const QString& caminho) {
         salvos_ = dados;
         salva = true;
     });
+    if (salva) GuardaPasta(caminho);
     AtualizaTitulo();
     return salva;
 }
@@ -174,13 +196,17 @@ bool TPrincipal::ExportaImagem(const QString& caminho) {
         }
         feita = true;
     });
+    if (feita) {
+        GuardaPasta(caminho);
+        StatusPanels[3]->setText(
+            tr("Imagem exportada para %1").arg(QFileInfo(caminho).absoluteFilePath()));
+    }
     return feita;
 }
 
 void TPrincipal::AbrirCena1Click() {
     if (!PodeDescartar()) return;
-    const QString pasta = arquivoCena_.isEmpty() ? QString() : QFileInfo(arquivoCena_).path();
-    const QString caminho = EscolheArquivo(TDialogo::AbrirCena, pasta);
+    const QString caminho = EscolheArquivo(TDialogo::AbrirCena, PastaInicial(arquivoCena_));
     if (!caminho.isEmpty()) AbreCena(caminho);
 }
 
@@ -192,16 +218,11 @@ void TPrincipal::SalvarCena1Click() {
 }
 
 void TPrincipal::SalvarCenaComo1Click() {
-    const QString sugestao = arquivoCena_.isEmpty() ? tr("cena.mavo3d") : arquivoCena_;
-    const QString caminho = EscolheArquivo(TDialogo::SalvarCena, sugestao);
+    const QString caminho = EscolheArquivo(TDialogo::SalvarCena, PastaInicial(arquivoCena_));
     if (!caminho.isEmpty()) SalvaCena(caminho);
 }
 
 void TPrincipal::ExportarImagem1Click() {
-    const QString base =
-        arquivoCena_.isEmpty() ? tr("imagem") : QFileInfo(arquivoCena_).completeBaseName();
-    const QString pasta = arquivoCena_.isEmpty() ? QString() : QFileInfo(arquivoCena_).path();
-    const QString sugestao = QDir(pasta).filePath(base + QStringLiteral(".png"));
-    const QString caminho = EscolheArquivo(TDialogo::ExportarImagem, sugestao);
+    const QString caminho = EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(arquivoCena_));
     if (!caminho.isEmpty()) ExportaImagem(caminho);
 }

@@ -32,10 +32,10 @@ TResposta PerguntaReal(const QString& nomeArquivo) {
     return TResposta::Cancelar;
 }
 
-QString EscolheReal(TDialogo dialogo, const QString& sugestao) {
+QString EscolheReal(TDialogo dialogo, const QString& pasta) {
     const QString cenas = QCoreApplication::translate("Dialogos", "Cenas do Mavo 3D (*.mavo3d)");
     QFileDialog d(QApplication::activeWindow());
-    d.selectFile(sugestao);
+    d.setDirectory(pasta);
     switch (dialogo) {
         case TDialogo::AbrirCena:
             d.setWindowTitle(QCoreApplication::translate("Dialogos", "Abrir cena"));
@@ -56,9 +56,8 @@ QString EscolheReal(TDialogo dialogo, const QString& sugestao) {
             const QString png = QCoreApplication::translate("Dialogos", "Imagem PNG (*.png)");
             const QString svg = QCoreApplication::translate("Dialogos", "Imagem SVG (*.svg)");
             d.setNameFilters({png, svg});
-            const bool ehSvg = sugestao.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-            d.selectNameFilter(ehSvg ? svg : png);
-            d.setDefaultSuffix(ehSvg ? QStringLiteral("svg") : QStringLiteral("png"));
+            d.selectNameFilter(png);
+            d.setDefaultSuffix(QStringLiteral("png"));
             QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, svg](const QString& f) {
                 d.setDefaultSuffix(f == svg ? QStringLiteral("svg") : QStringLiteral("png"));
             });
@@ -93,6 +92,6 @@ TResposta PerguntaSalvar(const QString& nomeArquivo) {
     return Pergunta()(nomeArquivo);
 }
 
-QString EscolheArquivo(TDialogo dialogo, const QString& sugestao) {
-    return Escolhe()(dialogo, sugestao);
+QString EscolheArquivo(TDialogo dialogo, const QString& pasta) {
+    return Escolhe()(dialogo, pasta);
 }

@@ -10,12 +10,13 @@ enum class TDialogo { AbrirCena, SalvarCena, ExportarImagem };
 
 // Asks whether to save the changes to the named file.
 using TPerguntaSalvar = std::function<TResposta(const QString& nomeArquivo)>;
-// The path chosen, starting from sugestao; empty when the user cancels.
-using TEscolheArquivo = std::function<QString(TDialogo dialogo, const QString& sugestao)>;
+// The path chosen in a dialog that starts in the folder `pasta` with an empty name box; empty
+// when the user cancels.
+using TEscolheArquivo = std::function<QString(TDialogo dialogo, const QString& pasta)>;
 
 // An empty function restores the real dialog.
 void DefinePerguntaSalvar(TPerguntaSalvar pergunta);
 void DefineEscolheArquivo(TEscolheArquivo escolhe);
 
 TResposta PerguntaSalvar(const QString& nomeArquivo);
-QString EscolheArquivo(TDialogo dialogo, const QString& sugestao);
+QString EscolheArquivo(TDialogo dialogo, const QString& pasta);

@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "app/linha_comando.h"
+#include "language/configuracao.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/grade_texto.h"
 #include "ui/inspector/inspetor.h"
@@ -126,10 +127,12 @@ class TesteArquivoJanela : public QObject {
             perguntas << nome;
             return resposta;
         });
-        DefineEscolheArquivo([this](TDialogo d, const QString&) {
+        DefineEscolheArquivo([this](TDialogo d, const QString& inicio) {
             dialogos << int(d);
+            pastas << inicio;
             return escolha;
         });
+        pastas.clear();
         dialogos.clear();
         escolha.clear();
     }
@@ -351,6 +354,48 @@ class TesteArquivoJanela : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
+    // A dialog starts in the scene's folder, else in the last folder used (kept in the
+    // settings), else in the home folder.
+    void dialogosComecamNaPasta() {
+        QFile::remove(ArquivoConfiguracao());
+        janela->AbrirCena1->trigger();
+        QCOMPARE(pastas.constLast(), QDir::homePath());
+
+        QVERIFY(QDir(pasta.path()).mkpath("salvas"));
+        escolha = pasta.filePath("salvas/nova.mavo3d");
+        janela->SalvarCenaComo1->trigger();
+        QCOMPARE(janela->ArquivoCena(), escolha);
+        QCOMPARE(LeConfiguracao("arquivos/pasta").toString(), pasta.filePath("salvas"));
+        QVERIFY(QDir(pasta.path()).mkpath("outra"));
+        GravaCena(pasta.filePath("outra/aula.mavo3d"), CenaPadrao());
+        escolha = pasta.filePath("outra/aula.mavo3d");
+        janela->AbrirCena1->trigger();
+        QCOMPARE(pastas.constLast(), pasta.filePath("salvas"));  // the scene in use
+        escolha.clear();
+        janela->ExportarImagem1->trigger();
+        QCOMPARE(pastas.constLast(), pasta.filePath("outra"));
+
+        janela = JanelaMostrada();  // no scene in use: the last folder, kept
+        janela->SalvarCenaComo1->trigger();
+        QCOMPARE(pastas.constLast(), pasta.filePath("outra"));
+        QVERIFY(QDir(pasta.filePath("outra")).removeRecursively());
+        janela->SalvarCenaComo1->trigger();  // gone: home again
+        QCOMPARE(pastas.constLast(), QDir::homePath());
+    }
+
+    // After an export the status bar says where the picture went; a failed one says nothing.
+    void exportacaoNaBarraDeStatus() {
+        QVERIFY(janela->ExportaImagem(pasta.filePath("vista.png")));
+        QCOMPARE(
+            janela->StatusPanels[3]->text(),
+            "Imagem exportada para " + QFileInfo(pasta.filePath("vista.png")).absoluteFilePath());
+        janela->StatusPanels[3]->clear();
+        QVERIFY(!janela->ExportaImagem(pasta.filePath("falta/vista.png")));
+        QCOMPARE(erros.caixas.value(0).second,
+                 "vista.png: the folder " + pasta.filePath("falta") + " does not exist.");
+        QCOMPARE(janela->StatusPanels[3]->text(), QString());
+    }
+
     // The PNG holds the view image's pixels; the SVG the same drawing, start-up picture
     // (never cleared) and selection included.
     void exportaPngESvg() {
@@ -385,6 +430,7 @@ class TesteArquivoJanela : public QObject {
     QStringList perguntas;
     TResposta resposta = TResposta::Cancelar;
     QList<int> dialogos;
+    QStringList pastas;
     QString escolha;
 };
 
@@ -493,9 +539,8 @@ class TesteLinhaComando : public QObject {
                                      << "mavo3d: falta.mavo3d: there is no such file.";
         QTest::newRow("extensao") << QStringList{"--exportar", "a.jpg"} << 2
                                   << "mavo3d: a.jpg: a picture is written as .png or .svg.";
-        QTest::newRow("pasta inexistente")
-            << QStringList{"--exportar", "nao/ha/a.png"} << 1
-            << "mavo3d: a.png: the file cannot be written (No such file or directory).";
+        QTest::newRow("pasta inexistente") << QStringList{"--exportar", "nao/ha/a.png"} << 1
+                                           << "mavo3d: a.png: the folder nao/ha does not exist.";
         QTest::newRow("nao desenhavel")
             << QStringList{"--exportar", "a.png", "enorme.mavo3d"} << 1
             << "mavo3d: a.png: the picture cannot be drawn: Invalid floating point operation.";
