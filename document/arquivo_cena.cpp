@@ -1,18 +1,26 @@
 #include "document/arquivo_cena.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "geometry/erros.h"
 #include "surface/bezier.h"
 
-using Json = nlohmann::ordered_json;
+// Read into sorted maps (an ordered map looks each key up one by one); written in order.
+using Json = nlohmann::json;
+using JsonOrdenado = nlohmann::ordered_json;
 
 namespace {
 
@@ -29,17 +37,26 @@ QString Nome(const QString& caminho) {
     return n.isEmpty() ? caminho : n;
 }
 
-// Whole numbers only, as written: 1500 and 1500.0 are the same integer.
+// A value quoted in a message: its JSON text, cut after about 40 characters.
+QString Citado(const Json& v) {
+    return Citacao(Q(v.dump()));
+}
+
+// Whole numbers only, as written: 1500 and 1500.0 are the same integer. A whole number too
+// large for the range is still a whole number: `n` then holds a value beyond every range.
 bool Inteiro(const Json& v, long long& n) {
+    constexpr long long Enorme = 1LL << 62;
     if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<unsigned long long>() > 1ULL << 62) return false;
-        n = v.get<long long>();
+        if (v.is_number_unsigned() && v.get<unsigned long long>() > 1ULL << 62)
+            n = Enorme;
+        else
+            n = v.get<long long>();
         return true;
     }
     if (!v.is_number_float()) return false;
     const double d = v.get<double>();
-    if (!(std::fabs(d) < 0x1p62) || std::trunc(d) != d) return false;
-    n = static_cast<long long>(d);
+    if (!std::isfinite(d) || std::trunc(d) != d) return false;
+    n = std::fabs(d) < 0x1p62 ? static_cast<long long>(d) : (d < 0 ? -Enorme : Enorme);
     return true;
 }
 
@@ -57,10 +74,10 @@ std::array<int, 3> LeCamera(const Json& v, const QString& nome) {
     for (int k = 0; k < 3; ++k) {
         long long n = 0;
         if (!Inteiro(v[k], n))
-            Falha(nome, QStringLiteral("camera value %1 is not an integer").arg(Q(v[k].dump())));
+            Falha(nome, QStringLiteral("camera value %1 is not an integer").arg(Citado(v[k])));
         if (n < CameraMinima || n > CameraMaxima)
             Falha(nome, QStringLiteral("camera value %1 is outside the range %2 to %3")
-                            .arg(n)
+                            .arg(Citado(v[k]))
                             .arg(CameraMinima)
                             .arg(CameraMaxima));
         c[k] = static_cast<int>(n);
@@ -94,7 +111,8 @@ TRede LeRede(const Json& v, const QString& nome) {
 
 TCor LeCor(const Json& raiz, const char* campo, const QString& nome) {
     const Json& v = Campo(raiz, campo, nome);
-    static const QRegularExpression hex(QStringLiteral("^#([0-9A-Fa-f]+)$"));
+    // \z: the whole text, a final newline included
+    static const QRegularExpression hex(QStringLiteral("\\A#([0-9A-Fa-f]+)\\z"));
     const QRegularExpressionMatch m =
         v.is_string() ? hex.match(Q(v.get<std::string>())) : QRegularExpressionMatch();
     if (!m.hasMatch())
@@ -104,7 +122,7 @@ TCor LeCor(const Json& raiz, const char* campo, const QString& nome) {
         while (digitos.startsWith(QLatin1Char('0'))) digitos.remove(0, 1);
         if (digitos.size() > 6)
             Falha(nome, QStringLiteral("\"%1\" %2 is outside the colours #000000 to #ffffff")
-                            .arg(QLatin1String(campo), Q(v.get<std::string>())));
+                            .arg(QLatin1String(campo), Citacao(Q(v.get<std::string>()))));
     }
     if (m.captured(1).size() != 6)
         Falha(nome, QStringLiteral("\"%1\" must be a colour written #rrggbb").arg(campo));
@@ -118,6 +136,62 @@ std::string Hex(TCor c) {
         .arg(Verde(c), 2, 16, QLatin1Char('0'))
         .arg(Azul(c), 2, 16, QLatin1Char('0'))
         .toStdString();
+}
+
+QString Sistema(int erro) {
+    return QString::fromLocal8Bit(std::strerror(erro));
+}
+
+// A file descriptor closed on every way out.
+struct TDescritor {
+    int n;
+    explicit TDescritor(int fd) : n(fd) {}
+    TDescritor(const TDescritor&) = delete;
+    TDescritor& operator=(const TDescritor&) = delete;
+    ~TDescritor() {
+        if (n >= 0) ::close(n);
+    }
+};
+
+QString NaoRegular(mode_t modo, QLatin1String verbo) {
+    const char* especie = S_ISFIFO(modo)   ? "a FIFO"
+                          : S_ISCHR(modo)  ? "a character device"
+                          : S_ISBLK(modo)  ? "a block device"
+                          : S_ISSOCK(modo) ? "a socket"
+                                           : "of another kind";
+    return QStringLiteral("the file cannot be %1 (it is %2, not a regular file)")
+        .arg(verbo, QLatin1String(especie));
+}
+
+// Straight into what is there (a device, a pipe someone reads): all the bytes, or the reason.
+void GravaDireto(const QByteArray& local, const QByteArray& bytes, mode_t modo,
+                 const QString& nome) {
+    if (S_ISSOCK(modo) || S_ISBLK(modo)) Falha(nome, NaoRegular(modo, QLatin1String("written")));
+    // a FIFO nobody reads is refused at once (ENXIO), not waited on
+    const TDescritor fd(::open(local.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.n < 0) {
+        if (errno == ENXIO)
+            Falha(nome, QStringLiteral("the file cannot be written (it is a FIFO "
+                                       "that nobody reads)"));
+        Falha(nome, QStringLiteral("the file cannot be written (%1)").arg(Sistema(errno)));
+    }
+    ::fcntl(fd.n, F_SETFL, ::fcntl(fd.n, F_GETFL) & ~O_NONBLOCK);
+    qsizetype escritos = 0;
+    while (escritos < bytes.size()) {
+        const ssize_t n = ::write(fd.n, bytes.constData() + escritos,
+                                  static_cast<std::size_t>(bytes.size() - escritos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            Falha(nome, QStringLiteral("the file cannot be written (%1)")
+                            .arg(n < 0 ? Sistema(errno) : QStringLiteral("nothing was taken")));
+        escritos += n;
+    }
+}
+
+bool CampoConhecido(const std::string& chave) {
+    for (const char* c : {"formato", "versao", "camera", "rede", "corFrente", "corFundo"})
+        if (chave == c) return true;
+    return false;
 }
 
 // Line and column of a byte offset, both from 1.
@@ -157,17 +231,23 @@ TDadosCena CenaPadrao() {
 TDadosCena InterpretaCena(const std::string& texto, const QString& nome) {
     if (texto.find_first_not_of(" \t\r\n") == std::string::npos)
         Falha(nome, QStringLiteral("the file is empty"));
-    // the top-level keys, to refuse a field given twice
+    if (const std::size_t nul = texto.find('\0'); nul != std::string::npos)
+        Falha(nome, QStringLiteral("the file holds a NUL byte (%1)").arg(Lugar(texto, nul + 1)));
+    // The top-level keys, to refuse a field given twice; fields the format does not know are
+    // skipped whole, never built. Nothing nests deeper than the net's numbers.
+    struct TFunda {};
     std::set<std::string> chaves;
     bool repetida = false;
-    int nivel = 0;
-    const Json::parser_callback_t observa = [&](int, Json::parse_event_t evento, Json& valor) {
-        if (evento == Json::parse_event_t::object_start) ++nivel;
-        if (evento == Json::parse_event_t::object_end) --nivel;
-        if (evento == Json::parse_event_t::key && nivel == 1 &&
-            !chaves.insert(valor.get<std::string>()).second)
-            repetida = true;
-        return true;
+    const Json::parser_callback_t observa = [&](int profundidade, Json::parse_event_t evento,
+                                                Json& valor) {
+        using E = Json::parse_event_t;
+        if ((evento == E::object_start || evento == E::array_start) &&
+            profundidade >= ProfundidadeCena)
+            throw TFunda{};
+        if (evento != E::key || profundidade != 1) return true;
+        const std::string& chave = valor.get_ref<const std::string&>();
+        if (!chaves.insert(chave).second) repetida = true;
+        return CampoConhecido(chave);
     };
     Json raiz;
     try {
@@ -176,6 +256,9 @@ TDadosCena InterpretaCena(const std::string& texto, const QString& nome) {
         Falha(nome, QStringLiteral("the file is not valid JSON (%1)").arg(Lugar(texto, e.byte)));
     } catch (const Json::out_of_range&) {
         Falha(nome, QStringLiteral("a number in the file is too large for a double"));
+    } catch (const TFunda&) {
+        Falha(nome, QStringLiteral("values are nested more than %1 deep, deeper than a scene")
+                        .arg(ProfundidadeCena));
     }
     if (!raiz.is_object()) Falha(nome, QStringLiteral("the file does not hold a JSON object"));
     if (repetida) Falha(nome, QStringLiteral("a field is given more than once"));
@@ -190,7 +273,7 @@ TDadosCena InterpretaCena(const std::string& texto, const QString& nome) {
         Falha(nome, QStringLiteral("\"versao\" must be a whole number from 1"));
     if (v > VersaoCena)
         Falha(nome, QStringLiteral("version %1 is newer than this program reads (up to %2)")
-                        .arg(v)
+                        .arg(Citado(versao))
                         .arg(VersaoCena));
 
     TDadosCena d;
@@ -202,16 +285,16 @@ TDadosCena InterpretaCena(const std::string& texto, const QString& nome) {
 }
 
 std::string TextoCena(const TDadosCena& d) {
-    Json rede = Json::array();
+    JsonOrdenado rede = JsonOrdenado::array();
     for (int i = 1; i <= 4; ++i) {
-        Json linha = Json::array();
+        JsonOrdenado linha = JsonOrdenado::array();
         for (int j = 1; j <= 4; ++j) {
             const TPonto& p = d.Rede(i, j);
-            linha.push_back(Json::array({p.x, p.y, p.z}));
+            linha.push_back(JsonOrdenado::array({p.x, p.y, p.z}));
         }
         rede.push_back(linha);
     }
-    Json raiz = {
+    JsonOrdenado raiz = {
         {"formato", FormatoCena}, {"versao", VersaoCena},          {"camera", d.Camera},
         {"rede", rede},           {"corFrente", Hex(d.CorFrente)}, {"corFundo", Hex(d.CorFundo)}};
     return raiz.dump(2) + "\n";
@@ -219,27 +302,50 @@ std::string TextoCena(const TDadosCena& d) {
 
 TDadosCena LeCena(const QString& caminho) {
     const QString nome = Nome(caminho);
-    const QFileInfo info(caminho);
-    if (!info.exists()) Falha(nome, QStringLiteral("there is no such file"));
-    if (info.isDir()) Falha(nome, QStringLiteral("is a folder, not a scene file"));
-    if (info.size() > LimiteCena)
+    const QByteArray local = QFile::encodeName(caminho);
+    struct stat info {};
+    if (::stat(local.constData(), &info) != 0) {
+        if (errno == ENOENT) Falha(nome, QStringLiteral("there is no such file"));
+        Falha(nome, QStringLiteral("the file cannot be read (%1)").arg(Sistema(errno)));
+    }
+    if (S_ISDIR(info.st_mode)) Falha(nome, QStringLiteral("is a folder, not a scene file"));
+    if (!S_ISREG(info.st_mode)) Falha(nome, NaoRegular(info.st_mode, QLatin1String("read")));
+    if (info.st_size > LimiteCena)
         Falha(nome, QStringLiteral("the file is larger than the limit of 1 MB for a scene"));
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        Falha(nome, QStringLiteral("the file cannot be read (%1)").arg(arquivo.errorString()));
-    // the size may have changed since it was asked, or be unknown for a special file
-    const QByteArray bytes = arquivo.read(LimiteCena + 1);
-    if (arquivo.error() != QFileDevice::NoError)
-        Falha(nome, QStringLiteral("the file cannot be read (%1)").arg(arquivo.errorString()));
-    if (bytes.size() > LimiteCena)
+    // never blocks: a FIFO put in its place since is seen below, not waited on
+    const TDescritor fd(::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.n < 0) Falha(nome, QStringLiteral("the file cannot be read (%1)").arg(Sistema(errno)));
+    if (::fstat(fd.n, &info) != 0 || !S_ISREG(info.st_mode))
+        Falha(nome, NaoRegular(info.st_mode, QLatin1String("read")));
+    // the size may have changed since it was asked
+    std::string bytes(static_cast<std::size_t>(LimiteCena) + 1, '\0');
+    std::size_t lidos = 0;
+    while (lidos < bytes.size()) {
+        const ssize_t n = ::read(fd.n, bytes.data() + lidos, bytes.size() - lidos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Falha(nome, QStringLiteral("the file cannot be read (%1)").arg(Sistema(errno)));
+        if (n == 0) break;
+        lidos += static_cast<std::size_t>(n);
+    }
+    if (lidos > static_cast<std::size_t>(LimiteCena))
         Falha(nome, QStringLiteral("the file is larger than the limit of 1 MB for a scene"));
-    return InterpretaCena(bytes.toStdString(), nome);
+    bytes.resize(lidos);
+    return InterpretaCena(bytes, nome);
 }
 
 void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
     const QString nome = Nome(caminho);
     const QFileInfo info(caminho);
-    if (info.isDir()) Falha(nome, QStringLiteral("a folder is in the way"));
+    const QByteArray local = QFile::encodeName(caminho);
+    struct stat alvo {};
+    if (::stat(local.constData(), &alvo) == 0) {
+        if (S_ISDIR(alvo.st_mode)) Falha(nome, QStringLiteral("a folder is in the way"));
+        // a device or a FIFO (also behind a link) is written to, never replaced
+        if (!S_ISREG(alvo.st_mode)) return GravaDireto(local, bytes, alvo.st_mode, nome);
+    } else if (errno != ENOENT) {
+        // a loop of links, a folder that cannot be searched
+        Falha(nome, QStringLiteral("the file cannot be written (%1)").arg(Sistema(errno)));
+    }
     if (!QFileInfo(info.absolutePath()).isDir())
         Falha(nome, QStringLiteral("the folder %1 does not exist").arg(info.path()));
     QSaveFile arquivo(caminho);
@@ -281,9 +387,18 @@ std::array<int, 3> InterpretaCamera(const QString& texto) {
     }
     if (!ok)
         throw EErro(QStringLiteral("'%1' is not a camera: give three integers X,Y,Z from %2 to %3")
-                        .arg(texto)
+                        .arg(Citacao(texto))
                         .arg(CameraMinima)
                         .arg(CameraMaxima)
                         .toStdString());
     return c;
+}
+
+QString Citacao(const QString& texto) {
+    constexpr qsizetype Maximo = 40;
+    if (texto.size() <= Maximo) return texto;
+    // not between the two halves of a surrogate pair
+    qsizetype corte = Maximo;
+    if (texto.at(corte - 1).isHighSurrogate()) --corte;
+    return texto.left(corte) + QChar(0x2026);
 }

@@ -15,6 +15,8 @@ inline constexpr const char* FormatoCena = "mavo3d-cena";
 inline constexpr int VersaoCena = 1;
 inline constexpr long long LimiteCena = 1024 * 1024;             // bytes
 inline constexpr int CameraMinima = -1000, CameraMaxima = 2500;  // the track bars' range
+// The scene, the net, a row, a point: nothing in a scene nests deeper.
+inline constexpr int ProfundidadeCena = 4;
 
 struct TDadosCena {
     std::array<int, 3> Camera{1500, 1500, 1500};
@@ -40,6 +42,9 @@ void GravaCena(const QString& caminho, const TDadosCena& dados);
 
 // Writes bytes atomically: on any failure the old file stays whole and nothing else is left.
 void GravaArquivo(const QString& caminho, const QByteArray& bytes);
+
+// A text quoted in a message: at most about 40 characters, then "…".
+QString Citacao(const QString& texto);
 
 // "x,y,z": three integers in the track bars' range; throws EErro naming the text.
 std::array<int, 3> InterpretaCamera(const QString& texto);

@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <bit>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -205,7 +208,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRuim{"CameraBaixa", Troca("camera", "[-1001, 0, 0]"),
                  "cena.mavo3d: camera value -1001 is outside the range -1000 to 2500"},
         CasoRuim{"CameraEnorme", Troca("camera", "[1e300, 0, 0]"),
-                 "cena.mavo3d: camera value 1e+300 is not an integer"},
+                 "cena.mavo3d: camera value 1e+300 is outside the range -1000 to 2500"},
+        CasoRuim{"CameraInteiroEnorme", Troca("camera", "[0, 18446744073709551615, 0]"),
+                 "cena.mavo3d: camera value 18446744073709551615 is outside the range -1000 to "
+                 "2500"},
+        CasoRuim{"VersaoEnorme", Troca("versao", "1e30"),
+                 "cena.mavo3d: version 1e+30 is newer than this program reads (up to 1)"},
+        CasoRuim{"Profundo", Troca("camera", "[[[[1]]], 0, 0]"),
+                 "cena.mavo3d: values are nested more than 4 deep, deeper than a scene"},
+        // deep under a field nobody reads, before the fields that are read
+        CasoRuim{"ProfundoIgnorado",
+                 "{\"x\": " + std::string(90000, '[') + std::string(90000, ']') +
+                     std::string(Exemplo).substr(1),
+                 "cena.mavo3d: values are nested more than 4 deep, deeper than a scene"},
+        CasoRuim{"CorComNovaLinha", Troca("corFrente", "\"#0000ff\\n\""),
+                 "cena.mavo3d: \"corFrente\" must be a colour written #rrggbb"},
+        CasoRuim{"NulDepois", std::string(Exemplo) + std::string(1, '\0') + "{}",
+                 [] {
+                     const std::string t = Exemplo;
+                     const auto linhas = std::count(t.begin(), t.end(), '\n');
+                     const auto coluna = t.size() - t.rfind('\n');
+                     return "cena.mavo3d: the file holds a NUL byte (line " +
+                            std::to_string(linhas + 1) + ", column " + std::to_string(coluna) + ")";
+                 }()},
+        CasoRuim{"CitacaoCurta", Troca("corFundo", "\"#" + std::string(1000, '1') + "\""),
+                 "cena.mavo3d: \"corFundo\" #" + std::string(39, '1') +
+                     "\u2026 is outside the colours #000000 to #ffffff"},
         CasoRuim{"SemRede", SemCampo("rede"), "cena.mavo3d: the field \"rede\" is missing"},
         CasoRuim{"Rede3Linhas", Troca("rede", Rede3Linhas),
                  "cena.mavo3d: the control net needs 4 rows of 4 points"},
@@ -253,6 +281,35 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRuim{"GrandeDemais", std::string(LimiteCena + 1, ' '),
                  "cena.mavo3d: the file is larger than the limit of 1 MB for a scene"}),
     [](const ::testing::TestParamInfo<CasoRuim>& i) { return std::string(i.param.nome); });
+
+// Fields the format does not know cost no more than their bytes: 95,000 of them, some with
+// nested values, are skipped in a fraction of a second, and the scene is read.
+TEST(ArquivoCena, MuitosCamposDesconhecidos) {
+    std::string t = "{";
+    for (int k = 0; k < 95000; ++k) {
+        char chave[16];
+        std::snprintf(chave, sizeof chave, "\"%x\":", k);
+        t += chave;
+        t += k % 7 ? "0," : "[{}],";
+    }
+    t += std::string(Exemplo).substr(1);
+    ASSERT_LT(t.size(), static_cast<std::size_t>(LimiteCena));
+    const auto inicio = std::chrono::steady_clock::now();
+    const TDadosCena d = InterpretaCena(t, "cena.mavo3d");
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - inicio);
+    EXPECT_TRUE(d == InterpretaCena(Exemplo, "cena.mavo3d"));
+    EXPECT_LT(ms.count(), 3000);  // sanitizers included; quadratic look-ups took a minute
+}
+
+TEST(ArquivoCena, Citacao) {
+    EXPECT_EQ(Citacao("curto"), "curto");
+    EXPECT_EQ(Citacao(QString(40, 'a')), QString(40, 'a'));
+    EXPECT_EQ(Citacao(QString(41, 'a')), QString(40, 'a') + QChar(0x2026));
+    // never half of a character outside the basic plane
+    const QString emoji = QString(39, 'a') + QString::fromUtf8("\xF0\x9F\x99\x82") + "b";
+    EXPECT_EQ(Citacao(emoji), QString(39, 'a') + QChar(0x2026));
+}
 
 TEST(ArquivoCena, NoLimiteAindaLe) {
     QTemporaryDir pasta;

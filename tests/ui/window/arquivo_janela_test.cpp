@@ -234,6 +234,9 @@ class TesteArquivoJanela : public QObject {
                    "[[], [], []], \"corFrente\": \"#000000\", \"corFundo\": \"#000000\"}")
             << "ruim.mavo3d: the control net needs 4 rows of 4 points.";
         QTest::newRow("pasta") << QByteArray() << "ruim.mavo3d: is a folder, not a scene file.";
+        QTest::newRow("profundo")
+            << "{\"x\":" + QByteArray(90000, '[') + QByteArray(90000, ']') + "}"
+            << "ruim.mavo3d: values are nested more than 4 deep, deeper than a scene.";
     }
 
     void arquivoRuimNaoMudaNada() {
