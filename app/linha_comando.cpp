@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr int Sucesso = 0, Falhou = 1, Uso = 2;
+
+const QString SemSaida = QStringLiteral("the standard output cannot be written");
 
 // The descriptions are in the interface language of the moment they are made.
 struct TOpcoes {
@@ -44,6 +48,11 @@ struct TOpcoes {
                                     "Idioma da janela nesta execução: pt (português) ou en "
                                     "(inglês); sem a opção, o último escolhido na janela."),
         QStringLiteral("en|pt")};
+    const QCommandLineOption* comValor[3] = {&exportar, &camera, &idioma};
+
+    TOpcoes() = default;
+    TOpcoes(const TOpcoes&) = delete;  // comValor points into this very object
+    TOpcoes& operator=(const TOpcoes&) = delete;
 };
 
 void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
@@ -57,10 +66,12 @@ void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
                             QStringLiteral("[arquivo.mavo3d]"));
 }
 
-void Escreve(std::FILE* saida, const QString& texto) {
+// False when not everything reached the stream.
+bool Escreve(std::FILE* saida, const QString& texto) {
     const QByteArray b = texto.toUtf8();
-    std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), saida);
-    std::fflush(saida);
+    const std::size_t n = std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), saida);
+    return std::fflush(saida) == 0 && n == static_cast<std::size_t>(b.size()) &&
+           !std::ferror(saida);
 }
 
 int Erro(int status, const QString& mensagem) {
@@ -75,14 +86,28 @@ int Erro(int status, const QString& mensagem) {
 int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
             std::optional<TIdioma>& idioma) {
     PreparaAnalisador(p, o);
-    if (!p.parse(argumentos)) return Erro(Uso, p.errorText());
+    // A word after one dash is no option of ours (the toolkit's own, such as -style, are taken
+    // only by the window, before this); read as short options it would give a puzzling message.
+    for (qsizetype k = 1; k < argumentos.size() && argumentos[k] != QLatin1String("--"); ++k) {
+        const QString& a = argumentos[k];
+        const bool comValor = std::any_of(
+            std::begin(o.comValor), std::end(o.comValor),
+            [&a](const QCommandLineOption* c) { return a == "--" + c->names().constFirst(); });
+        if (comValor) {
+            ++k;  // its value, such as the camera's -700,0,300
+            continue;
+        }
+        if (a.size() > 2 && a.startsWith(QLatin1Char('-')) && a.at(1) != QLatin1Char('-'))
+            return Erro(Uso, QStringLiteral("Unknown option '%1'").arg(Citacao(a)));
+    }
+    if (!p.parse(argumentos)) return Erro(Uso, Citacao(p.errorText()));
     if (p.values(o.idioma).size() > 1) return Erro(Uso, QStringLiteral("give each option once"));
     if (p.isSet(o.idioma)) {
         idioma = InterpretaIdioma(p.value(o.idioma));
         if (!idioma)
             return Erro(Uso, QStringLiteral("'%1' is not a language: give --idioma en or "
                                             "--idioma pt")
-                                 .arg(p.value(o.idioma)));
+                                 .arg(Citacao(p.value(o.idioma))));
     }
     if (p.isSet(o.ajuda)) {
         // the help in the language the window would have
@@ -90,11 +115,13 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
         QCommandLineParser traduzido;
         TOpcoes opcoes;
         PreparaAnalisador(traduzido, opcoes);
-        Escreve(stdout, traduzido.helpText());
+        if (!Escreve(stdout, traduzido.helpText())) return Erro(Falhou, SemSaida);
         return Sucesso;
     }
     if (p.isSet(o.versao)) {
-        Escreve(stdout, QStringLiteral("mavo3d %1\n").arg(QCoreApplication::applicationVersion()));
+        if (!Escreve(stdout,
+                     QStringLiteral("mavo3d %1\n").arg(QCoreApplication::applicationVersion())))
+            return Erro(Falhou, SemSaida);
         return Sucesso;
     }
     if (p.positionalArguments().size() > 1)
@@ -117,11 +144,11 @@ const QString SemTela =
     QStringLiteral("no display to show the window on; --exportar and --pipeline work without one");
 
 // A Qt application on the offscreen platform, whatever the environment says, that says nothing
-// but the one line that matters.
+// but the one line that matters. The toolkit's own options go to it only for the window.
 class TAplicacaoSemTela {
   public:
-    TAplicacaoSemTela(int argc, char* argv[])
-        : args_(Argumentos(argc, argv)), app_(n_, args_.data()) {
+    TAplicacaoSemTela(int argc, char* argv[], bool opcoesDoQt)
+        : args_(Argumentos(opcoesDoQt ? argc : std::min(argc, 1), argv)), app_(n_, args_.data()) {
         QCoreApplication::setApplicationName(QStringLiteral("mavo3d"));
     }
 
@@ -163,7 +190,7 @@ bool TemTela(int argc, char* argv[]) {
 }
 
 int SemTelaParaJanela(int argc, char* argv[]) {
-    TAplicacaoSemTela app(argc, argv);
+    TAplicacaoSemTela app(argc, argv, true);
     QString arquivo;
     if (const int fim = AnalisaArgumentosJanela(QCoreApplication::arguments(), arquivo); fim >= 0)
         return fim;
@@ -194,6 +221,18 @@ void GuardaPartidaDaTela(bool ligada) {
         qInstallMessageHandler(HandlerAnterior());
 }
 
+int ConfereUtf8(int argc, char* argv[]) {
+    for (int k = 1; k < argc; ++k) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString texto = utf8(QByteArrayView(argv[k]));
+        if (utf8.hasError())
+            return Erro(
+                Uso,
+                QStringLiteral("'%1' is not valid UTF-8: give names in UTF-8").arg(Citacao(texto)));
+    }
+    return -1;
+}
+
 bool PedeJanela(int argc, char* argv[]) {
     static const char* const semJanela[] = {"-h",         "--help",     "-?",
                                             "--help-all", "-v",         "--version",
@@ -210,12 +249,14 @@ bool PedeJanela(int argc, char* argv[]) {
 }
 
 int ExecutaSemJanela(int argc, char* argv[]) {
-    TAplicacaoSemTela app(argc, argv);
+    TAplicacaoSemTela app(argc, argv, false);
+    QStringList argumentos;
+    for (int k = 0; k < argc; ++k) argumentos << QString::fromUtf8(argv[k]);
 
     QCommandLineParser p;
     TOpcoes o;
     std::optional<TIdioma> idioma;
-    if (const int fim = Analisa(p, o, QCoreApplication::arguments(), idioma); fim >= 0) return fim;
+    if (const int fim = Analisa(p, o, argumentos, idioma); fim >= 0) return fim;
 
     try {
         if (p.isSet(o.exportar)) FormatoImagem(p.value(o.exportar));
@@ -250,8 +291,7 @@ int ExecutaSemJanela(int argc, char* argv[]) {
     }
     if (p.isSet(o.pipeline)) {
         std::fwrite(texto.Texto.data(), 1, texto.Texto.size(), stdout);
-        if (std::fflush(stdout) != 0 || std::ferror(stdout))
-            return Erro(Falhou, QStringLiteral("the standard output cannot be written"));
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Erro(Falhou, SemSaida);
         return Sucesso;
     }
     try {

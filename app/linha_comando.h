@@ -15,6 +15,10 @@
 
 #include "language/idioma.h"
 
+// A name is used as given or not at all: an argument that is not valid UTF-8 gets its line and
+// status 2 (returned); -1 when all are.
+int ConfereUtf8(int argc, char* argv[]);
+
 // False when the arguments ask for something that needs no window.
 bool PedeJanela(int argc, char* argv[]);
 

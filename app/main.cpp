@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <csignal>
 
 #include "app/linha_comando.h"
 #include "language/idioma.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char* argv[]) {
+    // a write past the file size limit fails with its error instead of ending the program
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationVersion(QStringLiteral(MAVO_VERSAO));
+    if (const int fim = ConfereUtf8(argc, argv); fim >= 0) return fim;
     if (!PedeJanela(argc, argv)) return ExecutaSemJanela(argc, argv);
     if (!TemTela(argc, argv)) return SemTelaParaJanela(argc, argv);
     GuardaPartidaDaTela(true);
