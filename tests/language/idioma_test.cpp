@@ -26,6 +26,7 @@
 
 #include "app/linha_comando.h"
 #include "document/arquivo_cena.h"
+#include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/folha_ponto.h"
 #include "ui/inspector/inspetor.h"
@@ -171,20 +172,14 @@ struct TSaida {
 // The program with its settings in the given folder: without a display, or on the offscreen
 // platform when it would open its window.
 TSaida Roda(const QStringList& argumentos, const QString& configuracao, bool janela = false) {
-    QProcess p;
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        amb.remove(v);
+    std::vector<std::pair<QString, QString>> ambiente{{"XDG_CONFIG_HOME", configuracao}};
     if (janela) {
-        amb.insert("QT_QPA_PLATFORM", "offscreen");
-        amb.insert("XDG_RUNTIME_DIR", configuracao);  // private to the user, as it must be
+        ambiente.emplace_back("QT_QPA_PLATFORM", "offscreen");
+        ambiente.emplace_back("XDG_RUNTIME_DIR",
+                              configuracao);  // private to the user, as it must be
     }
-    amb.insert("XDG_CONFIG_HOME", configuracao);
-    p.setProcessEnvironment(amb);
-    p.start(QStringLiteral(MAVO3D), argumentos);
-    if (!p.waitForFinished(60000)) p.kill();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    const TSaidaPrograma r = RodaPrograma(QStringLiteral(MAVO3D), argumentos, ambiente);
+    return {r.status, r.saida, r.erro};
 }
 
 }  // namespace

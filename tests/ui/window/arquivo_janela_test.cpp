@@ -17,6 +17,7 @@
 
 #include "app/linha_comando.h"
 #include "language/configuracao.h"
+#include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/grade_texto.h"
 #include "ui/inspector/inspetor.h"
@@ -96,16 +97,8 @@ struct TSaida {
 
 // The program without a window, as from a shell with no display.
 TSaida Roda(const QStringList& argumentos, const QString& pasta) {
-    QProcess p;
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        amb.remove(v);
-    p.setProcessEnvironment(amb);
-    p.setWorkingDirectory(pasta);
-    p.start(QStringLiteral(MAVO3D), argumentos);
-    if (!p.waitForFinished(60000)) p.kill();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    const TSaidaPrograma r = RodaPrograma(QStringLiteral(MAVO3D), argumentos, {}, pasta);
+    return {r.status, r.saida, r.erro};
 }
 
 QStringList Conteudo(const QString& pasta) {
