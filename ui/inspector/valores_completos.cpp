@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -114,8 +115,9 @@ void TValoresCompletos::Agenda() {
 bool TValoresCompletos::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
         case QEvent::Hide:
-            // the window gives back at once what it grew by
-            if (objeto == painel_ && ligado_) Sincroniza(0);
+            // The window gives back at once what it grew by, when the panel itself is hidden
+            // (not when the window closes: the inspector may be gone by then).
+            if (objeto == painel_ && painel_->isHidden() && ligado_) Sincroniza(0);
             Agenda();
             break;
         case QEvent::Show:
@@ -382,6 +384,15 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
     if (alvo != crescido_ && livre) {
         janela_->resize(janela_->width() + alvo - crescido_, janela_->height());
         crescido_ = alvo;
+        // the inspector stands at the window's right edge: keep that edge on the screen
+        if (const QScreen* tela = janela_->screen(); tela && alvo > 0) {
+            const QRect livreNaTela = tela->availableGeometry();
+            const QRect moldura = janela_->frameGeometry();
+            const int excesso = moldura.right() - livreNaTela.right();
+            if (excesso > 0)
+                janela_->move(std::max(livreNaTela.left(), moldura.left() - excesso),
+                              moldura.top());
+        }
     }
     Refaz(painel_);
     if (QWidget* area = painel_->parentWidget()) Refaz(area);
