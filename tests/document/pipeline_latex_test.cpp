@@ -106,10 +106,17 @@ TEST(PipelineLatex, CadaItemEmSuaOrdem) {
     g.Repete(l);
     const std::string& t = l.Texto;
     EXPECT_EQ(t.rfind("% needs \\usepackage{amsmath}\n", 0), 0u);
-    const char* ordem[] = {"\\[ \\text{Camera} = ", "\\[ \\text{Ponto de Visão} = ",
-                           "\\[ n = ", "\\[ \\lvert n \\rvert = 1 \\]\n", "\\[ v = ",
-                           "\\[ u = ", "\\[ T = ", "\\[ R = ", "\\[ R \\cdot T = ",
-                           "\\[ D = 2291{,}28784747792 \\]\n", "\\[ P = ",
+    const char* ordem[] = {"\\[ \\text{Camera} = ",
+                           "\\[ \\text{Ponto de Visão} = ",
+                           "\\[ n = ",
+                           "\\[ \\lvert n \\rvert = 1 \\]\n",
+                           "\\[ v = ",
+                           "\\[ u = ",
+                           "\\[ T = ",
+                           "\\[ R = ",
+                           "\\[ R \\cdot T = ",
+                           "\\[ D = 2291{,}28784747792 \\]\n",
+                           "\\[ P = ",
                            "\\[ P \\cdot R \\cdot T = "};
     std::size_t desde = 0;
     for (const char* item : ordem) {

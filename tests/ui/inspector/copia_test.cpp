@@ -72,8 +72,8 @@ class TesteCopia : public QObject {
     Q_OBJECT
 
     QString Roda(const QStringList& argumentos) {
-        const TSaidaPrograma r = RodaPrograma(QStringLiteral(MAVO3D), argumentos,
-                                              {{"XDG_CONFIG_HOME", casa.path()}});
+        const TSaidaPrograma r =
+            RodaPrograma(QStringLiteral(MAVO3D), argumentos, {{"XDG_CONFIG_HOME", casa.path()}});
         if (r.status != 0) qWarning("%s", r.erro.constData());
         return QString::fromUtf8(r.saida);
     }
@@ -119,9 +119,9 @@ class TesteCopia : public QObject {
             TGradeTexto* grade;
             QString rotulo, latex;
             int folha;
-        } grades[] = {{j.Inspetor->MatrizTGrid, "T", "T", 2},
-                      {j.Inspetor->FMatrizGrid, QString::fromUtf8("P·R·T"),
-                       "P \\cdot R \\cdot T", 3}};
+        } grades[] = {
+            {j.Inspetor->MatrizTGrid, "T", "T", 2},
+            {j.Inspetor->FMatrizGrid, QString::fromUtf8("P·R·T"), "P \\cdot R \\cdot T", 3}};
         for (const auto& g : grades) {
             j.Inspetor->Paginas->setCurrentIndex(g.folha);
             g.grade->setFocus();

@@ -165,11 +165,10 @@ class TesteValoresCompletos : public QObject {
         for (int k = 0; k < 3; ++k) ConfereCaixa(camera[k], Texto(c.PosCamera[k + 1]));
         // each lone value whole, with its label before it on its line
         const QWidget* vcs = in.nX->parentWidget();
-        const std::pair<const QLabel*, const char*> sozinhos[] = {
-            {in.nNormal, "LnNormal"},
-            {in.vNormal, "LvNormal"},
-            {in.uNormal, "LuNormal"},
-            {in.LDistancia, "LD"}};
+        const std::pair<const QLabel*, const char*> sozinhos[] = {{in.nNormal, "LnNormal"},
+                                                                  {in.vNormal, "LvNormal"},
+                                                                  {in.uNormal, "LuNormal"},
+                                                                  {in.LDistancia, "LD"}};
         for (const auto& [valor, nome] : sozinhos) {
             const auto* rotulo = vcs->findChild<QLabel*>(nome);
             QVERIFY(rotulo);
@@ -208,8 +207,8 @@ class TesteValoresCompletos : public QObject {
                 QVERIFY2(CaixaMostraTudo(e), qPrintable(e->objectName() + ": " + e->text()));
                 QVERIFY(DentroDaFolha(e, f.TabPonto));
                 // the column's letter stands above it
-                const auto* letra = f.Rota->findChild<QLabel*>(
-                    QStringLiteral("LPtColuna") + QLatin1Char("XYZW"[k]));
+                const auto* letra = f.Rota->findChild<QLabel*>(QStringLiteral("LPtColuna") +
+                                                               QLatin1Char("XYZW"[k]));
                 QVERIFY(letra && letra->isVisibleTo(f.TabPonto));
                 QVERIFY(letra->x() >= e->x() && letra->geometry().right() <= e->geometry().right());
             }

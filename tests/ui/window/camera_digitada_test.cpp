@@ -78,10 +78,16 @@ class TesteCameraDigitada : public QObject {
         QTest::addColumn<int>("ex");
         QTest::addColumn<int>("ey");
         QTest::addColumn<int>("ez");
-        QTest::newRow("abaixo") << "800" << "-300" << "1200" << 800 << -300 << 1200;
-        QTest::newRow("sinais e espaços") << "+25" << " -1000 " << "2500" << 25 << -1000 << 2500;
+        QTest::newRow("abaixo") << "800"
+                                << "-300"
+                                << "1200" << 800 << -300 << 1200;
+        QTest::newRow("sinais e espaços") << "+25"
+                                          << " -1000 "
+                                          << "2500" << 25 << -1000 << 2500;
         // the x bar starts at 1000 while the camera is at 1500: the camera follows all the same
-        QTest::newRow("barra já lá") << "1000" << "1500" << "1500" << 1000 << 1500 << 1500;
+        QTest::newRow("barra já lá") << "1000"
+                                     << "1500"
+                                     << "1500" << 1000 << 1500 << 1500;
     }
 
     // Enter moves the bars and redraws as "Camera" does.
@@ -112,10 +118,12 @@ class TesteCameraDigitada : public QObject {
                                << "Camera Y: the box is empty; type an integer from -1000 to 2500.";
         QTest::newRow("decimal") << "12,5"
                                  << "Camera Y: '12,5' is not an integer from -1000 to 2500.";
-        QTest::newRow("acima") << "3000" << "Camera Y: 3000 is outside the range -1000 to 2500.";
+        QTest::newRow("acima") << "3000"
+                               << "Camera Y: 3000 is outside the range -1000 to 2500.";
         QTest::newRow("abaixo") << "-1001"
                                 << "Camera Y: -1001 is outside the range -1000 to 2500.";
-        QTest::newRow("letras") << "abc" << "Camera Y: 'abc' is not an integer from -1000 to 2500.";
+        QTest::newRow("letras") << "abc"
+                                << "Camera Y: 'abc' is not an integer from -1000 to 2500.";
         QTest::newRow("expoente") << "1E3"
                                   << "Camera Y: '1E3' is not an integer from -1000 to 2500.";
         QTest::newRow("enorme") << "99999999999999999999"
@@ -204,13 +212,11 @@ class TesteCameraDigitada : public QObject {
             Qt::Key tecla;
             Qt::KeyboardModifiers mod;
             int valor;
-        } passos[] = {{Qt::Key_Right, Qt::ShiftModifier, 1100},
-                      {Qt::Key_Up, Qt::ShiftModifier, 1200},
-                      {Qt::Key_Left, Qt::ShiftModifier, 1100},
-                      {Qt::Key_Down, Qt::ShiftModifier, 1000},
-                      {Qt::Key_Right, Qt::NoModifier, 1001},
-                      {Qt::Key_PageUp, Qt::NoModifier, 1003},
-                      {Qt::Key_Left, Qt::NoModifier, 1002}};
+        } passos[] = {
+            {Qt::Key_Right, Qt::ShiftModifier, 1100}, {Qt::Key_Up, Qt::ShiftModifier, 1200},
+            {Qt::Key_Left, Qt::ShiftModifier, 1100},  {Qt::Key_Down, Qt::ShiftModifier, 1000},
+            {Qt::Key_Right, Qt::NoModifier, 1001},    {Qt::Key_PageUp, Qt::NoModifier, 1003},
+            {Qt::Key_Left, Qt::NoModifier, 1002}};
         for (const auto& p : passos) {
             QTest::keyClick(x, p.tecla, p.mod);
             QCOMPARE(x->value(), p.valor);
