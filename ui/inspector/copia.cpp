@@ -84,6 +84,7 @@ TCopiaInspetor::TCopiaInspetor(TInspetor& in, TFolhaPonto& ponto, QObject* dono)
 
 void TCopiaInspetor::Registra(std::vector<QWidget*> controles,
                               std::function<std::optional<TLinhasTexto>()> linhas, bool vetor) {
+    std::erase(controles, nullptr);
     for (QWidget* c : controles) c->installEventFilter(this);
     alvos_.push_back({std::move(controles), std::move(linhas), vetor});
 }

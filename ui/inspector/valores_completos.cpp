@@ -152,6 +152,7 @@ QLabel* TValoresCompletos::Rotulo(QWidget* pai, const char* nome, const QString&
 
 void TValoresCompletos::Ajusta() {
     if (!ligado_) return;
+    ++ajustes_;
     for (QWidget* w : novos_) w->show();
     int folha = LarguraFolha;
     folha = std::max({folha, AjustaWC(), AjustaVCS(), AjustaGrades(), AjustaPonto()});

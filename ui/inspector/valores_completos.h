@@ -30,6 +30,8 @@ class TValoresCompletos : public QObject {
     // Lays the sheets out for the texts they show now; nothing while off. Changes of the
     // texts call it once the handler that made them has finished.
     void Ajusta();
+    // Layouts made so far: none while nothing changes.
+    int Ajustes() const { return ajustes_; }
 
     // The width a line edit needs to show its whole text.
     static int LarguraNecessaria(const QLineEdit* e);
@@ -61,6 +63,7 @@ class TValoresCompletos : public QObject {
     bool ligado_ = false;
     bool agendado_ = false;
     bool pontoLigado_ = false;
+    int ajustes_ = 0;
     int larguraPainel_ = 0;  // the panel's and the page control's designed widths
     int larguraPaginas_ = 0;
     int sobra_ = -1;    // the page control's width beyond its sheets', once measured

@@ -284,6 +284,25 @@ class TesteValoresCompletos : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
+    // Laid out once after each change, and not again while nothing changes.
+    void semTrabalhoParado() {
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        Liga(j, true);
+        Seleciona(j, 2, 2);
+        j.Inspetor->Paginas->setCurrentWidget(j.FolhaPonto->TabPonto);
+        QTest::qWait(50);
+        const int antes = j.ValoresCompletos->Ajustes();
+        QTest::qWait(200);
+        QCOMPARE(j.ValoresCompletos->Ajustes(), antes);
+        Camera(j, 1000, 500, 2000);
+        QTest::qWait(50);
+        const int depois = j.ValoresCompletos->Ajustes();
+        QVERIFY(depois > antes);
+        QTest::qWait(200);
+        QCOMPARE(j.ValoresCompletos->Ajustes(), depois);
+    }
+
     // Kept for the next runs; off at first.
     void guardadoNaConfiguracao() {
         QVERIFY(!janela->ValoresCompletos1->isChecked());
