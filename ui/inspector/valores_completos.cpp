@@ -239,7 +239,14 @@ int TValoresCompletos::AjustaVCS() {
         const TBloco& b = blocos[k];
         const int topo = 26 + k * BlocoVetor;
         for (int c = 0; c < 3; ++c) {
-            Coloca(b.campos[c], {46, topo + c * PassoVetor, largura, 21});
+            // readable black text, and the keyboard reaches the box to copy it
+            QLineEdit* e = b.campos[c];
+            if (!e->isEnabled()) {
+                desabilitados_.push_back(e);
+                e->setReadOnly(true);
+                e->setEnabled(true);
+            }
+            Coloca(e, {46, topo + c * PassoVetor, largura, 21});
             QWidget* eixo = filho(b.eixos[c]);
             Coloca(eixo, {26, topo + c * PassoVetor - 1, eixo->width(), eixo->height()});
         }
@@ -401,6 +408,11 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
 
 void TValoresCompletos::Restaura() {
     for (QWidget* w : novos_) w->hide();
+    for (QLineEdit* e : desabilitados_) {
+        e->setEnabled(false);
+        e->setReadOnly(false);
+    }
+    desabilitados_.clear();
     for (const auto& [w, r] : projeto_) {
         auto* rotulo = qobject_cast<QLabel*>(w);
         if (rotulo && rotulo->property(PropriedadeValor).isValid()) {

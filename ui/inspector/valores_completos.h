@@ -1,7 +1,8 @@
 #pragma once
 // "Valores completos": the inspector shows every value whole. The grids' columns take the
 // width of their widest text, the vectors' boxes the width of theirs, each lone value gets a
-// label, and the "Ponto" sheet becomes a table (one labelled row a stage, columns x, y, z, w).
+// label, the disabled vector boxes become read-only ones (black, and Ctrl+C reaches them), and
+// the "Ponto" sheet becomes a table (one labelled row a stage, columns x, y, z, w).
 // The panel widens to hold it, only ever growing while on, and the window grows by as much,
 // so the view keeps its width. Off puts every control back where the design has it.
 
@@ -72,6 +73,7 @@ class TValoresCompletos : public QObject {
     std::unordered_map<QWidget*, QRect> projeto_;
     std::unordered_map<TGradeTexto*, std::array<int, 4>> colunas_;
     std::vector<QWidget*> novos_;  // shown only while on
+    std::vector<QLineEdit*> desabilitados_;  // the designed disabled boxes, enabled read-only
     std::vector<QMetaObject::Connection> sinais_;
     // the labels of the lone values and of the point's columns, made the first time
     QLabel *rotuloN_ = nullptr, *rotuloV_ = nullptr, *rotuloU_ = nullptr, *rotuloD_ = nullptr;

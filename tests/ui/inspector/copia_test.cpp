@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "language/configuracao.h"
 #include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/folha_ponto.h"
@@ -80,6 +82,7 @@ class TesteCopia : public QObject {
 
   private slots:
     void init() {
+        QFile::remove(ArquivoConfiguracao());
         janela = JanelaMostrada();
         janela->Camera1->trigger();
         QApplication::processEvents();
@@ -194,6 +197,21 @@ class TesteCopia : public QObject {
         in.CamX->setSelection(0, 2);
         QTest::keyClick(in.CamX, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Area(), "15");
+    }
+
+    // With "Valores completos" the vectors' boxes take the keyboard: Ctrl+C copies n.
+    void ctrlCNosVetoresLargos() {
+        TInspetor& in = *janela->Inspetor;
+        QVERIFY(!in.nY->isEnabled());
+        janela->ValoresCompletos1->trigger();
+        in.Paginas->setCurrentIndex(1);
+        QApplication::processEvents();
+        QVERIFY(in.nY->isEnabled() && in.nY->isReadOnly());
+        in.nY->setFocus();
+        QTest::keyClick(in.nY, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Area(), "0,577350269189626\t0,577350269189626\t0,577350269189626\n");
+        janela->ValoresCompletos1->trigger();
+        QVERIFY(!in.nY->isEnabled() && !in.nY->isReadOnly());
     }
 
     // A row of the "Ponto" sheet; nothing to copy without a selection.
