@@ -117,6 +117,7 @@ class TesteValoresCompletos : public QObject {
     void cleanup() {
         janela.reset();
         erros.caixas.clear();
+        DefineIdioma(TIdioma::Portugues);
         QFile::remove(ArquivoConfiguracao());
     }
 
@@ -257,6 +258,28 @@ class TesteValoresCompletos : public QObject {
         for (int k = 0; k < semNunca.size(); ++k) {
             QVERIFY2(semNunca[k] == comAntes[k], qPrintable(QString("sheet %1").arg(k)));
         }
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // A change of language while on: captions fitted anew, and off still puts back the
+    // designed inspector.
+    void idiomaEnquantoLigado() {
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        Camera(j, 1500, 1500, 1500);
+        const QList<QImage> antes = Folhas(j);
+        Liga(j, true);
+        j.IdiomaIngles1->trigger();
+        QApplication::processEvents();
+        QCOMPARE(j.Inspetor->Paginas->tabText(3), "Perspective");
+        const QLabel* plano = j.Inspetor->nX->parentWidget()->findChild<QLabel*>("LPlano");
+        QVERIFY(plano->geometry().bottom() < j.Inspetor->LDistancia->y());
+        QVERIFY(CaixaMostraTudo(j.Inspetor->vX));
+        j.IdiomaPortugues1->trigger();
+        Liga(j, false);
+        const QList<QImage> depois = Folhas(j);
+        for (int k = 0; k < antes.size(); ++k)
+            QVERIFY2(depois[k] == antes[k], qPrintable(QString("sheet %1").arg(k)));
         QVERIFY(erros.caixas.isEmpty());
     }
 
