@@ -11,6 +11,8 @@
 
 #include "document/arquivo_cena.h"
 #include "document/exporta_imagem.h"
+#include "document/pipeline_gravado.h"
+#include "document/pipeline_latex.h"
 #include "document/pipeline_texto.h"
 #include "geometry/erros.h"
 #include "language/idioma.h"
@@ -48,7 +50,13 @@ struct TOpcoes {
                                     "Idioma da janela nesta execução: pt (português) ou en "
                                     "(inglês); sem a opção, o último escolhido na janela."),
         QStringLiteral("en|pt")};
-    const QCommandLineOption* comValor[3] = {&exportar, &camera, &idioma};
+    QCommandLineOption formato{
+        QStringLiteral("formato"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Com --pipeline: texto (padrão, uma linha por item) ou latex "
+                                    "(matrizes bmatrix do amsmath)."),
+        QStringLiteral("texto|latex")};
+    const QCommandLineOption* comValor[4] = {&exportar, &camera, &idioma, &formato};
 
     TOpcoes() = default;
     TOpcoes(const TOpcoes&) = delete;  // comValor points into this very object
@@ -60,7 +68,7 @@ void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
         "LinhaComando",
         "Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera, o.idioma});
+    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera, o.formato, o.idioma});
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QCoreApplication::translate("LinhaComando", "Uma cena .mavo3d."),
                             QStringLiteral("[arquivo.mavo3d]"));
@@ -128,8 +136,16 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
         return Erro(Uso, QStringLiteral("give at most one scene file"));
     if (p.isSet(o.exportar) && p.isSet(o.pipeline))
         return Erro(Uso, QStringLiteral("give --exportar or --pipeline, not both"));
-    if (p.values(o.exportar).size() > 1 || p.values(o.camera).size() > 1)
+    if (p.values(o.exportar).size() > 1 || p.values(o.camera).size() > 1 ||
+        p.values(o.formato).size() > 1)
         return Erro(Uso, QStringLiteral("give each option once"));
+    if (p.isSet(o.formato) && !p.isSet(o.pipeline))
+        return Erro(Uso, QStringLiteral("--formato goes with --pipeline"));
+    if (p.isSet(o.formato) && p.value(o.formato) != QLatin1String("texto") &&
+        p.value(o.formato) != QLatin1String("latex"))
+        return Erro(Uso, QStringLiteral("'%1' is not a format: give --formato texto or "
+                                        "--formato latex")
+                             .arg(p.value(o.formato)));
     if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline))
         return Erro(Uso, QStringLiteral("--camera goes with --exportar or --pipeline"));
     return -1;
@@ -138,6 +154,17 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
 // No toolkit chatter around the one line that matters.
 void Silencio(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
     if (tipo == QtFatalMsg) Escreve(stderr, QStringLiteral("mavo3d: ") + mensagem + '\n');
+}
+
+std::string TextoDoPipeline(const TPipelineGravado& valores, const QString& formato) {
+    if (formato == QLatin1String("latex")) {
+        TPipelineLatex latex;
+        valores.Repete(latex);
+        return latex.Texto;
+    }
+    TPipelineTexto texto;
+    valores.Repete(texto);
+    return texto.Texto;
 }
 
 const QString SemTela =
@@ -234,9 +261,9 @@ int ConfereUtf8(int argc, char* argv[]) {
 }
 
 bool PedeJanela(int argc, char* argv[]) {
-    static const char* const semJanela[] = {"-h",         "--help",     "-?",
-                                            "--help-all", "-v",         "--version",
-                                            "--exportar", "--pipeline", "--camera"};
+    static const char* const semJanela[] = {"-h",       "--help",    "-?",         "--help-all",
+                                            "-v",       "--version", "--exportar", "--pipeline",
+                                            "--camera", "--formato"};
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
         if (std::strcmp(a, "--") == 0) break;
@@ -278,9 +305,9 @@ int ExecutaSemJanela(int argc, char* argv[]) {
     TCena cena;
     IniciaCena(cena);
     AplicaDados(dados, cena);
-    TPipelineTexto texto;
+    TPipelineGravado valores;
     try {
-        CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, texto);
+        CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, valores);
     } catch (const EErro& e) {
         return Erro(Falhou, QStringLiteral("the view from the camera at %1,%2,%3 cannot be "
                                            "computed: %4")
@@ -290,7 +317,8 @@ int ExecutaSemJanela(int argc, char* argv[]) {
                                 .arg(QString::fromUtf8(e.what())));
     }
     if (p.isSet(o.pipeline)) {
-        std::fwrite(texto.Texto.data(), 1, texto.Texto.size(), stdout);
+        const std::string texto = TextoDoPipeline(valores, p.value(o.formato));
+        std::fwrite(texto.data(), 1, texto.size(), stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Erro(Falhou, SemSaida);
         return Sucesso;
     }

@@ -321,12 +321,31 @@
         <source>Uma cena .mavo3d.</source>
         <translation>A .mavo3d scene.</translation>
     </message>
+    <message>
+        <source>Com --pipeline: texto (padrão, uma linha por item) ou latex (matrizes bmatrix do amsmath).</source>
+        <translation>With --pipeline: texto (the default, one line per item) or latex (amsmath bmatrix matrices).</translation>
+    </message>
 </context>
 <context>
     <name>Mavo3D</name>
     <message>
         <source>Mavo 3D - Curvas Bézier</source>
         <translation>Mavo 3D - Bézier Curves</translation>
+    </message>
+</context>
+<context>
+    <name>TCopiaInspetor</name>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar como LaTeX</source>
+        <translation>Copy as LaTeX</translation>
+    </message>
+    <message>
+        <source>Copiar tudo</source>
+        <translation>Copy all</translation>
     </message>
 </context>
 <context>
@@ -608,6 +627,69 @@
     <message>
         <source>Imagem exportada para %1</source>
         <translation>Image exported to %1</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Frente</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Lado</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Cima</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Baixo</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Câmera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Valores completos</source>
+        <translation>Full values</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>letra: Valores completos</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>letra: Câmera</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>letra: Padrão</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>letra: Frente</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>letra: Lado</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>letra: Cima</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>letra: Baixo</comment>
+        <translation>B</translation>
     </message>
 </context>
 <context>

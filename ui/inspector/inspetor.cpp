@@ -81,49 +81,60 @@ void TInspetor::EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVe
 }
 
 void TInspetor::MostraCamera(double x, double y, double z) {
+    Mostrado.MostraCamera(x, y, z);
     Escreve(CamX, x);
     Escreve(CamY, y);
     Escreve(CamZ, z);
 }
 
 void TInspetor::MostraPontoVisao(double x, double y, double z) {
+    Mostrado.MostraPontoVisao(x, y, z);
     Escreve(PontoX, x);
     Escreve(PontoY, y);
     Escreve(PontoZ, z);
 }
 
 void TInspetor::MostraN(const TVetor& n, long double comprimento) {
+    Mostrado.MostraN(n, comprimento);
     EscreveVetor(nX, nY, nZ, n);
     EscreveRotulo(nNormal, comprimento);
 }
 
 void TInspetor::MostraV(const TVetor& v, long double comprimento) {
+    Mostrado.MostraV(v, comprimento);
     EscreveVetor(vX, vY, vZ, v);
     EscreveRotulo(vNormal, comprimento);
 }
 
 void TInspetor::MostraU(const TVetor& u, long double comprimento) {
+    Mostrado.MostraU(u, comprimento);
     EscreveVetor(uX, uY, uZ, u);
     EscreveRotulo(uNormal, comprimento);
 }
 
 void TInspetor::MostraMatrizT(const TMatriz& t) {
+    Mostrado.MostraMatrizT(t);
     EscreveMatriz(MatrizTGrid, t);
 }
 void TInspetor::MostraMatrizR(const TMatriz& r) {
+    Mostrado.MostraMatrizR(r);
     EscreveMatriz(MatrizRGrid, r);
 }
 void TInspetor::MostraMatrizWcVcs(const TMatriz& rt) {
+    Mostrado.MostraMatrizWcVcs(rt);
     EscreveMatriz(MatrizGrid, rt);
 }
 
 void TInspetor::MostraDistancia(double d) {
+    Mostrado.MostraDistancia(d);
     EscreveRotulo(LDistancia, d, LarguraFolha - LDistancia->x());
 }
 
 void TInspetor::MostraMatrizPersp(const TMatriz& p) {
+    Mostrado.MostraMatrizPersp(p);
     EscreveMatriz(PMatrizGrid, p);
 }
 void TInspetor::MostraMatrizFinal(const TMatriz& f) {
+    Mostrado.MostraMatrizFinal(f);
     EscreveMatriz(FMatrizGrid, f);
 }

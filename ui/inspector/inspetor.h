@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/pipeline_gravado.h"
 #include "geometry/transformacao_visao.h"
 
 class QLabel;
@@ -62,6 +63,8 @@ class TInspetor : public TObservadorPerspectiva {
     QLabel *nNormal = nullptr, *vNormal = nullptr, *uNormal = nullptr, *LDistancia = nullptr;
     TGradeTexto *MatrizTGrid = nullptr, *MatrizRGrid = nullptr, *MatrizGrid = nullptr;
     TGradeTexto *PMatrizGrid = nullptr, *FMatrizGrid = nullptr;
+    // What the panel shows, as values: for copying it out
+    TPipelineGravado Mostrado;
 
   private:
     // What each edit and label last showed: the value's bits and the text made from them.

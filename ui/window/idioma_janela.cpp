@@ -69,6 +69,7 @@ void TPrincipal::RetraduzLegendas() {
     AtualizarAoMover1->setText(tr("Atualizar ao mover"));
     PerspectivaTotal1->setText(tr("Perspectiva em todos os pontos"));
     VistaExterna->Retraduz();  // and so its menu item
+    RetraduzLeitura();
     Idioma1->setTitle(tr("Idioma"));
     // each language by its own name, whichever is in use
     IdiomaPortugues1->setText(QString::fromUtf8("Português"));

@@ -127,6 +127,7 @@ void TPrincipal::MontaMenu() {
     grupo->addAction(Camera1);
     MontaAoVivo(exibir);
     MontaExibirAdicoes(exibir);
+    MontaExibirLeitura(exibir);
     MontaIdioma(exibir);
 }
 

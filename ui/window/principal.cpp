@@ -28,6 +28,7 @@ TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     Liga();
     LigaArquivo();
     MontaTeclado();
+    MontaLeitura();
     FormCreate();
     TrackBarY->setFocus();
 }

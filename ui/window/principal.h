@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,9 +27,11 @@ class QSlider;
 class QStatusBar;
 class QToolButton;
 class TCaixaPintura;
+class TCopiaInspetor;
 class TFolhaPonto;
 class TForma;
 class TInspetor;
+class TValoresCompletos;
 class TVisao;
 class TVistaExterna;
 
@@ -73,6 +76,15 @@ class TPrincipal : public QMainWindow {
     void AtualizarAoMover1Click();
     // "Exibir" > "Idioma": the interface language, kept for the next runs
     void IdiomaClick(TIdioma idioma);
+    // "Exibir" > "Valores completos": the inspector shows every value whole, kept for next runs
+    void ValoresCompletos1Click();
+    // Enter in a camera box of the "WC" sheet: the bars take the three values, then "Camera"
+    void CameraDigitada();
+    // "Exibir" > "Câmera": one of the preset positions, then "Camera"
+    void CameraPredefinida(int indice);
+    static std::array<int, 3> CameraPredefinidaPosicao(int indice);
+    // The bars at the camera's integer coordinates, then "Camera"
+    void PoeCamera(const std::array<int, 3>& camera);
     // Live redraws made so far; one per pass of the event loop at most
     int RedesenhosAoVivo() const { return redesenhosAoVivo_; }
 
@@ -125,6 +137,10 @@ class TPrincipal : public QMainWindow {
     QAction *IdiomaPortugues1 = nullptr, *IdiomaIngles1 = nullptr;
     std::unique_ptr<TInspetor> Inspetor;
     TFolhaPonto* FolhaPonto = nullptr;  // owned by the inspector's page control
+    QAction* ValoresCompletos1 = nullptr;
+    QMenu* CameraPredefinida1 = nullptr;
+    TValoresCompletos* ValoresCompletos = nullptr;  // owned by Panel2
+    TCopiaInspetor* CopiaInspetor = nullptr;
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -164,6 +180,15 @@ class TPrincipal : public QMainWindow {
     std::vector<std::pair<QAction*, char>> LetrasAceleradores() const;
     void AgendaCameraAoVivo();
     void CameraAoVivo();
+    // Reading and reusing the numbers: wide inspector, copying, typed and preset cameras
+    void MontaExibirLeitura(QMenu* exibir);
+    void MontaLeitura();
+    void MontaCameraDigitada();
+    void MontaCameraPredefinida(QMenu* exibir);
+    void MontaBarrasCamera();
+    void RetraduzLeitura();
+    void RetraduzCameraPredefinida();
+    std::vector<std::pair<QAction*, char>> LetrasLeitura() const;
 
     std::unique_ptr<CanvasRaster> tela_;
     std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG

@@ -550,6 +550,15 @@ class TesteLinhaComando : public QObject {
                                         << "mavo3d: --camera goes with --exportar or --pipeline.";
         QTest::newRow("sem valor")
             << QStringList{"--exportar"} << 2 << "mavo3d: Missing value after '--exportar'.";
+        QTest::newRow("formato sem pipeline")
+            << QStringList{"--exportar", "a.png", "--formato", "latex"} << 2
+            << "mavo3d: --formato goes with --pipeline.";
+        QTest::newRow("formato ruim")
+            << QStringList{"--pipeline", "--formato", "xml"} << 2
+            << "mavo3d: 'xml' is not a format: give --formato texto or --formato latex.";
+        QTest::newRow("formato duas vezes")
+            << QStringList{"--pipeline", "--formato=latex", "--formato", "texto"} << 2
+            << "mavo3d: give each option once.";
     }
 
     // One line on standard error, nothing on standard output, no file left behind.

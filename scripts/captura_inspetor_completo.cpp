@@ -1,0 +1,37 @@
+// Shows the program's window with the inspector open on "Valores completos", the camera at
+// (1500, -289, 1500) and the "Perspectiva" sheet in front, then saves the whole screen as a
+// PNG: the picture of the README, taken by scripts/screenshot_inspetor_completo.sh under Xvfb.
+//   captura_inspetor_completo <file.png>
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+#include "ui/inspector/inspetor.h"
+#include "ui/window/principal.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
+        return 2;
+    }
+    const QString saida = QString::fromLocal8Bit(argv[1]);
+    TPrincipal janela;
+    janela.show();
+    QTimer::singleShot(1000, &janela, [&janela] {
+        janela.Camera1->trigger();
+        if (!janela.ValoresCompletos1->isChecked()) janela.ValoresCompletos1->trigger();
+        janela.PoeCamera({1500, -289, 1500});
+        janela.Inspetor->Paginas->setCurrentIndex(3);
+    });
+    QTimer::singleShot(3000, &janela, [&app, saida] {
+        QScreen* tela = QGuiApplication::primaryScreen();
+        const bool gravou = tela && tela->grabWindow(0).save(saida);
+        if (!gravou) std::fprintf(stderr, "could not write %s\n", qPrintable(saida));
+        app.exit(gravou ? 0 : 1);
+    });
+    return app.exec();
+}

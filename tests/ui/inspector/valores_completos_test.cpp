@@ -1,0 +1,363 @@
+// "Valores completos": every value of the inspector whole and in sight; off, the inspector
+// exactly as designed.
+#include "ui/inspector/valores_completos.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "geometry/texto_numero.h"
+#include "language/configuracao.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/folha_ponto.h"
+#include "ui/inspector/grade_texto.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/view/visao_widget.h"
+
+namespace {
+
+void Camera(TPrincipal& j, int x, int y, int z) {
+    j.TrackBarX->setValue(x);
+    j.TrackBarY->setValue(y);
+    j.TrackBarZ->setValue(z);
+    QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void Seleciona(TPrincipal& j, int i, int k) {
+    QTest::mouseClick(j.Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(j, i, k)));
+    QApplication::processEvents();
+}
+
+void MostraInspetor(TPrincipal& j) {
+    if (j.Panel2->isHidden()) j.Camera1->trigger();
+    QApplication::processEvents();
+}
+
+void Liga(TPrincipal& j, bool ligado) {
+    if (j.ValoresCompletos1->isChecked() != ligado) j.ValoresCompletos1->trigger();
+    QApplication::processEvents();
+}
+
+QString Texto(double v) {
+    return QString::fromStdString(TextoNumero(v));
+}
+
+// The whole text shows: the position under the box's right edge is past its last character.
+bool CaixaMostraTudo(const QLineEdit* caixa) {
+    auto* e = const_cast<QLineEdit*>(caixa);  // cursorPositionAt is not const
+    return e->cursorPositionAt(QPoint(e->contentsRect().right() - 2, e->height() / 2)) ==
+           e->text().size();
+}
+
+// Wholly inside the visible part of its sheet.
+bool DentroDaFolha(const QWidget* w, const QWidget* folha) {
+    const QRect r(w->mapTo(folha, QPoint(0, 0)), w->size());
+    return folha->rect().contains(r);
+}
+
+// Each sheet of the inspector as it paints, with the page control's place in the window.
+QList<QImage> Folhas(TPrincipal& j) {
+    QList<QImage> imagens;
+    QTabWidget* p = j.Inspetor->Paginas;
+    const int atual = p->currentIndex();
+    for (int k = 0; k < p->count(); ++k) {
+        p->setCurrentIndex(k);
+        QApplication::processEvents();
+        imagens << j.grab().toImage();
+    }
+    p->setCurrentIndex(atual);
+    return imagens;
+}
+
+}  // namespace
+
+class TesteValoresCompletos : public QObject {
+    Q_OBJECT
+
+    // Every cell of a grid shows the number text of its matrix entry, whole.
+    void ConfereGrade(const TGradeTexto* g, const TMatriz& m) {
+        const QFontMetrics fm(g->font());
+        int total = 0;
+        for (int c = 0; c < 4; ++c) total += g->columnWidth(c);
+        QVERIFY2(total <= g->width(), qPrintable(g->objectName()));
+        QVERIFY2(DentroDaFolha(g, g->parentWidget()), qPrintable(g->objectName()));
+        for (int i = 0; i < 4; ++i)
+            for (int c = 0; c < 4; ++c) {
+                const QString t = g->Celula(c, i);
+                QCOMPARE(t, Texto(m(i + 1, c + 1)));
+                // drawn 2 px in from the left, the last pixel being the grid line
+                QVERIFY2(2 + fm.horizontalAdvance(t) <= g->columnWidth(c) - 1,
+                         qPrintable(g->objectName() + ": " + t));
+            }
+    }
+
+    void ConfereCaixa(const QLineEdit* e, const QString& esperado) {
+        QCOMPARE(e->text(), esperado);
+        QVERIFY2(CaixaMostraTudo(e), qPrintable(e->objectName() + ": " + e->text()));
+        QVERIFY2(DentroDaFolha(e, e->parentWidget()), qPrintable(e->objectName()));
+    }
+
+    void ConfereRotulo(const QLabel* l) {
+        QVERIFY2(l->isVisibleTo(l->parentWidget()), qPrintable(l->objectName()));
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
+                 qPrintable(l->objectName() + ": " + l->text()));
+        QVERIFY2(DentroDaFolha(l, l->parentWidget()), qPrintable(l->objectName()));
+    }
+
+  private slots:
+    void init() {
+        QFile::remove(ArquivoConfiguracao());
+        janela = JanelaMostrada();
+    }
+    void cleanup() {
+        janela.reset();
+        erros.caixas.clear();
+        DefineIdioma(TIdioma::Portugues);
+        QFile::remove(ArquivoConfiguracao());
+    }
+
+    void cameras_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("z");
+        QTest::newRow("padrão") << 1500 << 1500 << 1500;
+        QTest::newRow("abaixo (1500, -289, 1500)") << 1500 << -289 << 1500;
+        QTest::newRow("(1000, 500, 2000)") << 1000 << 500 << 2000;
+        QTest::newRow("resíduo (700, 1300, 1900)") << 700 << 1300 << 1900;
+        QTest::newRow("extremos (-1000, 2500, -997)") << -1000 << 2500 << -997;
+    }
+
+    // On: every grid cell, vector box and length shows its number text whole, and the
+    // "Ponto" sheet shows one labelled row a stage; the view keeps its width.
+    void cameras() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, z);
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        const QRect visao = j.Visao->geometry();
+        const int painel1 = j.Panel1->width();
+        Liga(j, true);
+        Camera(j, x, y, z);
+        Seleciona(j, 2, 3);
+        QVERIFY(erros.caixas.isEmpty());
+        QCOMPARE(j.Panel1->width(), painel1);
+        QCOMPARE(j.Visao->geometry(), visao);
+        QVERIFY(j.Panel2->width() > 133);
+
+        const TInspetor& in = *j.Inspetor;
+        const TCena& c = j.Cena;
+        ConfereGrade(in.MatrizTGrid, c.MatrizT);
+        ConfereGrade(in.MatrizRGrid, c.MatrizR);
+        ConfereGrade(in.MatrizGrid, c.MatrizWcVcs);
+        ConfereGrade(in.PMatrizGrid, c.MatrizPersp);
+        ConfereGrade(in.FMatrizGrid, c.MatrizFinal);
+        const TVetor* vetores[3] = {&c.VetorNUnitario, &c.VetorVUnitario, &c.VetorUUnitario};
+        const QLineEdit* caixas[3][3] = {
+            {in.nX, in.nY, in.nZ}, {in.vX, in.vY, in.vZ}, {in.uX, in.uY, in.uZ}};
+        for (int v = 0; v < 3; ++v)
+            for (int k = 0; k < 3; ++k) ConfereCaixa(caixas[v][k], Texto((*vetores[v])[k + 1]));
+        const QLineEdit* camera[3] = {in.CamX, in.CamY, in.CamZ};
+        for (int k = 0; k < 3; ++k) ConfereCaixa(camera[k], Texto(c.PosCamera[k + 1]));
+        // each lone value whole, with its label before it on its line
+        const QWidget* vcs = in.nX->parentWidget();
+        const std::pair<const QLabel*, const char*> sozinhos[] = {{in.nNormal, "LnNormal"},
+                                                                  {in.vNormal, "LvNormal"},
+                                                                  {in.uNormal, "LuNormal"},
+                                                                  {in.LDistancia, "LD"}};
+        for (const auto& [valor, nome] : sozinhos) {
+            const auto* rotulo = vcs->findChild<QLabel*>(nome);
+            QVERIFY(rotulo);
+            ConfereRotulo(valor);
+            ConfereRotulo(rotulo);
+            QVERIFY(rotulo->geometry().right() < valor->x());
+            QVERIFY(qAbs(rotulo->y() - valor->y()) < 4);
+        }
+        QCOMPARE(in.LDistancia->text(), Texto(c.Distancia));
+        // no two controls of a sheet overlap, separators aside
+        for (const QWidget* folha : {in.nX->parentWidget(), in.CamX->parentWidget()}) {
+            QList<QWidget*> filhos;
+            for (QWidget* w : folha->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(folha) && !w->objectName().startsWith("Bevel")) filhos << w;
+            for (const QWidget* a : filhos)
+                for (const QWidget* b : filhos)
+                    QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " " + b->objectName()));
+        }
+
+        // the point's road: four columns, one row a stage, each row labelled
+        const TFolhaPonto& f = *j.FolhaPonto;
+        j.Inspetor->Paginas->setCurrentWidget(f.TabPonto);
+        QApplication::processEvents();
+        int topoAnterior = -1;
+        for (const TFolhaPonto::TLinha& l : f.Linhas) {
+            const int topo = l.Campos[0]->y();
+            QVERIFY(topo > topoAnterior);
+            topoAnterior = topo;
+            QVERIFY(l.Legenda->geometry().right() < l.Campos[0]->x());
+            QVERIFY(qAbs(l.Legenda->y() - topo) < 6);
+            for (int k = 0; k < 4; ++k) {
+                const QLineEdit* e = l.Campos[k];
+                QCOMPARE(e->y(), topo);
+                if (k > 0) QVERIFY(e->x() > l.Campos[k - 1]->geometry().right());
+                QVERIFY2(CaixaMostraTudo(e), qPrintable(e->objectName() + ": " + e->text()));
+                QVERIFY(DentroDaFolha(e, f.TabPonto));
+                // the column's letter stands above it
+                const auto* letra = f.Rota->findChild<QLabel*>(QStringLiteral("LPtColuna") +
+                                                               QLatin1Char("XYZW"[k]));
+                QVERIFY(letra && letra->isVisibleTo(f.TabPonto));
+                QVERIFY(letra->x() >= e->x() && letra->geometry().right() <= e->geometry().right());
+            }
+        }
+        QVERIFY(f.Pixel->y() > topoAnterior);
+        ConfereRotulo(f.Pixel);
+        QVERIFY(f.LegendaPixel->geometry().right() < f.Pixel->x());
+    }
+
+    // Off after on, with the values changed and changed back in between: the window is the
+    // window that never had it, pixel for pixel, on every sheet.
+    void desligadoComoProjetado() {
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        Camera(j, 1500, 1500, 1500);  // the bars and the picture as they will be at the end
+        Seleciona(j, 1, 1);
+        const QSize tamanho = j.size();
+        const QList<QImage> antes = Folhas(j);
+        QCOMPARE(antes.size(), 5);
+
+        Liga(j, true);
+        QVERIFY(j.size().width() > tamanho.width());
+        const QList<QImage> largas = Folhas(j);
+        Camera(j, 1000, 500, 2000);
+        Seleciona(j, 4, 4);
+        Camera(j, 1500, 1500, 1500);
+        Seleciona(j, 1, 1);
+        Liga(j, false);
+        QCOMPARE(j.size(), tamanho);
+        const QList<QImage> depois = Folhas(j);
+        for (int k = 0; k < antes.size(); ++k) {
+            QVERIFY2(depois[k] == antes[k], qPrintable(QString("sheet %1").arg(k)));
+            QVERIFY(largas[k] != antes[k]);
+        }
+
+        // and a window that was never wide shows the same after the same steps
+        auto outra = JanelaMostrada();
+        MostraInspetor(*outra);
+        Camera(*outra, 1500, 1500, 1500);
+        Camera(*outra, 1000, 500, 2000);
+        Camera(j, 1000, 500, 2000);
+        Seleciona(*outra, 2, 2);
+        Seleciona(j, 2, 2);
+        const QList<QImage> semNunca = Folhas(*outra);
+        const QList<QImage> comAntes = Folhas(j);
+        for (int k = 0; k < semNunca.size(); ++k) {
+            QVERIFY2(semNunca[k] == comAntes[k], qPrintable(QString("sheet %1").arg(k)));
+        }
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // A change of language while on: captions fitted anew, and off still puts back the
+    // designed inspector.
+    void idiomaEnquantoLigado() {
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        Camera(j, 1500, 1500, 1500);
+        const QList<QImage> antes = Folhas(j);
+        Liga(j, true);
+        j.IdiomaIngles1->trigger();
+        QApplication::processEvents();
+        QCOMPARE(j.Inspetor->Paginas->tabText(3), "Perspective");
+        const QLabel* plano = j.Inspetor->nX->parentWidget()->findChild<QLabel*>("LPlano");
+        QVERIFY(plano->geometry().bottom() < j.Inspetor->LDistancia->y());
+        QVERIFY(CaixaMostraTudo(j.Inspetor->vX));
+        j.IdiomaPortugues1->trigger();
+        Liga(j, false);
+        const QList<QImage> depois = Folhas(j);
+        for (int k = 0; k < antes.size(); ++k)
+            QVERIFY2(depois[k] == antes[k], qPrintable(QString("sheet %1").arg(k)));
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // The window grows only while the inspector shows, and gives it back when it hides.
+    void janelaAcompanhaOPainel() {
+        TPrincipal& j = *janela;
+        const QSize tamanho = j.size();
+        Liga(j, true);
+        QCOMPARE(j.size(), tamanho);  // the inspector is hidden
+        MostraInspetor(j);
+        const int extra = j.Panel2->width() - 133;
+        QVERIFY(extra > 0);
+        QCOMPARE(j.width(), tamanho.width() + extra);
+        QCOMPARE(j.Panel1->width(), 590);
+        j.Camera1->trigger();
+        QApplication::processEvents();
+        QCOMPARE(j.size(), tamanho);
+        QCOMPARE(j.Panel1->width(), 723);
+        MostraInspetor(j);
+        QCOMPARE(j.width(), tamanho.width() + extra);
+        Liga(j, false);
+        QCOMPARE(j.size(), tamanho);
+        QCOMPARE(j.Panel2->width(), 133);
+        QCOMPARE(j.Inspetor->Paginas->geometry(), QRect(3, 1, 129, 524));
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // Laid out once after each change, and not again while nothing changes.
+    void semTrabalhoParado() {
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        Liga(j, true);
+        Seleciona(j, 2, 2);
+        j.Inspetor->Paginas->setCurrentWidget(j.FolhaPonto->TabPonto);
+        QTest::qWait(50);
+        const int antes = j.ValoresCompletos->Ajustes();
+        QTest::qWait(200);
+        QCOMPARE(j.ValoresCompletos->Ajustes(), antes);
+        Camera(j, 1000, 500, 2000);
+        QTest::qWait(50);
+        const int depois = j.ValoresCompletos->Ajustes();
+        QVERIFY(depois > antes);
+        QTest::qWait(200);
+        QCOMPARE(j.ValoresCompletos->Ajustes(), depois);
+    }
+
+    // Kept for the next runs; off at first.
+    void guardadoNaConfiguracao() {
+        QVERIFY(!janela->ValoresCompletos1->isChecked());
+        QVERIFY(!LeConfiguracao("inspetor/valoresCompletos").isValid());
+        Liga(*janela, true);
+        QCOMPARE(LeConfiguracao("inspetor/valoresCompletos").toBool(), true);
+        auto outra = JanelaMostrada();
+        QVERIFY(outra->ValoresCompletos1->isChecked());
+        MostraInspetor(*outra);
+        QVERIFY(outra->Panel2->width() > 133);
+        QVERIFY(CaixaMostraTudo(outra->Inspetor->nX));
+        Liga(*outra, false);
+        QCOMPARE(LeConfiguracao("inspetor/valoresCompletos").toBool(), false);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // Settings that cannot be written: the box says so, the inspector widens all the same.
+    void configuracaoIlegivel() {
+        const QString caminho = ArquivoConfiguracao();
+        QFile::remove(caminho);
+        QVERIFY(QDir().mkpath(caminho));  // a folder where the file should be
+        Liga(*janela, true);
+        QCOMPARE(erros.caixas.size(), 1);
+        QVERIFY(erros.caixas[0].second.contains("cannot be written"));
+        QVERIFY(janela->ValoresCompletos->Ligado());
+        QVERIFY(QDir(caminho).removeRecursively());
+    }
+
+  private:
+    TGravadorErros erros;
+    std::unique_ptr<TPrincipal> janela;
+};
+
+QTEST_MAIN(TesteValoresCompletos)
+#include "valores_completos_test.moc"

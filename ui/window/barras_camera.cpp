@@ -1,0 +1,71 @@
+// The camera bars read out their value beside the thumb while they move, and Shift with an
+// arrow key moves them 100 units (the arrows alone 1, the page keys 2, as designed).
+#include <QEvent>
+#include <QKeyEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+
+#include "ui/window/principal.h"
+
+namespace {
+
+constexpr int PassoLongo = 100;
+constexpr int Polegar = 15;  // the bars' thumb length
+
+class TFiltroBarra : public QObject {
+  public:
+    explicit TFiltroBarra(QSlider* barra) : QObject(barra), barra_(barra) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) return false;
+        int sentido = 0;
+        switch (k->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+                sentido = 1;
+                break;
+            case Qt::Key_Left:
+            case Qt::Key_Down:
+                sentido = -1;
+                break;
+            default:
+                return false;
+        }
+        if (barra_->isRightToLeft() && (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right))
+            sentido = -sentido;
+        barra_->setSliderPosition(std::clamp(barra_->value() + sentido * PassoLongo,
+                                             barra_->minimum(), barra_->maximum()));
+        return true;
+    }
+
+  private:
+    QSlider* barra_;
+};
+
+void MostraValor(QSlider* barra, const char* eixo) {
+    const int posicao = barra->sliderPosition();
+    const int x =
+        QStyle::sliderPositionFromValue(barra->minimum(), barra->maximum(), posicao,
+                                        barra->width() - Polegar, barra->invertedAppearance()) +
+        Polegar / 2;
+    const QString texto = QStringLiteral("%1: %2").arg(QLatin1String(eixo)).arg(posicao);
+    QToolTip::showText(barra->mapToGlobal(QPoint(x, barra->height())), texto, barra);
+}
+
+}  // namespace
+
+void TPrincipal::MontaBarrasCamera() {
+    const std::pair<QSlider*, const char*> barras[] = {
+        {TrackBarX, "X"}, {TrackBarY, "Y"}, {TrackBarZ, "Z"}};
+    for (const auto& [barra, eixo] : barras) {
+        barra->installEventFilter(new TFiltroBarra(barra));
+        // after the position moved, before the value follows: drags, keys, clicks, the wheel
+        connect(barra, &QSlider::actionTriggered, this,
+                [b = barra, e = eixo] { MostraValor(b, e); });
+    }
+}
