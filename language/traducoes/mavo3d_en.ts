@@ -321,6 +321,14 @@
         <source>Uma cena .mavo3d.</source>
         <translation>A .mavo3d scene.</translation>
     </message>
+    <message>
+        <source>Com --exportar: o tamanho da imagem em pixels, largura x altura (padrão: 708x400).</source>
+        <translation>With --exportar: the picture&apos;s size in pixels, width x height (default: 708x400).</translation>
+    </message>
+    <message>
+        <source>Com --exportar: a ampliação do desenho, 100, 150, 200 ou 300 por cento (padrão: 100).</source>
+        <translation>With --exportar: the drawing&apos;s zoom, 100, 150, 200 or 300 per cent (default: 100).</translation>
+    </message>
 </context>
 <context>
     <name>Mavo3D</name>
@@ -608,6 +616,15 @@
     <message>
         <source>Imagem exportada para %1</source>
         <translation>Image exported to %1</translation>
+    </message>
+    <message>
+        <source>Ampliação</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>letra: Ampliação</comment>
+        <translation>Z</translation>
     </message>
 </context>
 <context>
