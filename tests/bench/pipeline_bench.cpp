@@ -333,12 +333,7 @@ void TelaGrande(benchmark::State& estado) {
     estado.counters["redesenho_us"] = Mediana(redesenho);
     estado.counters["redesenho/fill"] = Mediana(razao);
 }
-BENCHMARK(TelaGrande)
-    ->Arg(1)
-    ->Arg(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2.0);
+BENCHMARK(TelaGrande)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -146,8 +146,9 @@ TEST(CantosJanela, SeguemOTamanhoEAEscala) {
         const std::array<TPonto, 4> p = CantosJanela(m, j);
         const TPixel cantos[] = {{0, 0}, {j.Largura, 0}, {j.Largura, j.Altura}, {0, j.Altura}};
         for (int k = 0; k < 4; ++k) {
-            const TPixel s = PontoTela(ProjetaPonto(p[k].x, p[k].y, p[k].z, cena.MatrizFinal)[1],
-                                       ProjetaPonto(p[k].x, p[k].y, p[k].z, cena.MatrizFinal)[2], j);
+            const TPixel s =
+                PontoTela(ProjetaPonto(p[k].x, p[k].y, p[k].z, cena.MatrizFinal)[1],
+                          ProjetaPonto(p[k].x, p[k].y, p[k].z, cena.MatrizFinal)[2], j);
             EXPECT_EQ(s.x, cantos[k].x) << j.Largura << ' ' << k;
             EXPECT_EQ(s.y, cantos[k].y) << j.Largura << ' ' << k;
         }

@@ -1,6 +1,7 @@
 #include "ui/window/principal.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
@@ -75,6 +76,14 @@ void TPrincipal::showEvent(QShowEvent* evento) {
     if (ativado_) return;
     ativado_ = true;
     ColocaNaTela();
+    // the window system may add its frame only once the window is up: checked once more then
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const QScreen* s = screen(); s && !s->availableGeometry().contains(frameGeometry()))
+                ColocaNaTela();
+        },
+        Qt::QueuedConnection);
     FormActivate();
 }
 

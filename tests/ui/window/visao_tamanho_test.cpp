@@ -84,12 +84,9 @@ void CadaMarcadorSelecionado(TPrincipal& j) {
             if (!j.Visao->rect().adjusted(4, 4, -4, -4).contains(p)) continue;
             ++vistos;
             QTest::mouseClick(j.Visao, Qt::LeftButton, {}, p);
-            QVERIFY2(j.Cena.Selecionado && j.Cena.SelI == i && j.Cena.SelJ == k,
-                     qPrintable(QStringLiteral("[%1,%2] at %3,%4")
-                                    .arg(i)
-                                    .arg(k)
-                                    .arg(p.x())
-                                    .arg(p.y())));
+            QVERIFY2(
+                j.Cena.Selecionado && j.Cena.SelI == i && j.Cena.SelJ == k,
+                qPrintable(QStringLiteral("[%1,%2] at %3,%4").arg(i).arg(k).arg(p.x()).arg(p.y())));
         }
     QVERIFY(vistos >= 12);
 }
@@ -132,8 +129,11 @@ class TesteVisaoTamanho : public QObject {
         const struct {
             const char* nome;
             int l, a;
-        } tamanhos[] = {{"projeto", 804, 0},  {"mais alta", 804, 800}, {"mais baixa", 804, 420},
-                        {"mais larga", 1200, 0}, {"1600 x 1000", 1600, 1000}};
+        } tamanhos[] = {{"projeto", 804, 0},
+                        {"mais alta", 804, 800},
+                        {"mais baixa", 804, 420},
+                        {"mais larga", 1200, 0},
+                        {"1600 x 1000", 1600, 1000}};
         for (const auto& t : tamanhos)
             for (bool setar : {false, true})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
@@ -292,7 +292,7 @@ class TesteVisaoTamanho : public QObject {
         const struct {
             Qt::Key tecla;
             int percentual;
-        } passos[] = {{Qt::Key_Plus, 150},  {Qt::Key_Plus, 200}, {Qt::Key_Plus, 300},
+        } passos[] = {{Qt::Key_Plus, 150},  {Qt::Key_Plus, 200},  {Qt::Key_Plus, 300},
                       {Qt::Key_Plus, 300},  {Qt::Key_Minus, 200}, {Qt::Key_0, 100},
                       {Qt::Key_Minus, 100}, {Qt::Key_Equal, 150}};
         for (const auto& p : passos) {
@@ -397,14 +397,13 @@ class TesteVisaoTamanho : public QObject {
 
         const QString tamanho =
             QStringLiteral("%1x%2").arg(j.Visao->width()).arg(j.Visao->height());
-        const TSaidaPrograma s = RodaPrograma(
-            QStringLiteral(MAVO3D), {"--exportar", "c.png", "--camera", "900,1200,-400",
-                                     "--tamanho", tamanho, "--ampliacao", "150"},
-            {}, pasta.path());
+        const TSaidaPrograma s = RodaPrograma(QStringLiteral(MAVO3D),
+                                              {"--exportar", "c.png", "--camera", "900,1200,-400",
+                                               "--tamanho", tamanho, "--ampliacao", "150"},
+                                              {}, pasta.path());
         QCOMPARE(s.erro, QByteArray());
         QCOMPARE(s.status, 0);
-        QCOMPARE(QImage(pasta.filePath("c.png")).convertToFormat(QImage::Format_RGB32),
-                 Imagem(j));
+        QCOMPARE(QImage(pasta.filePath("c.png")).convertToFormat(QImage::Format_RGB32), Imagem(j));
     }
 
     void lugarNaTela_data() {
@@ -412,8 +411,8 @@ class TesteVisaoTamanho : public QObject {
         QTest::addColumn<QSize>("cliente");
         QTest::addColumn<QMargins>("moldura");
         QTest::addColumn<QRect>("esperado");
-        QTest::newRow("cabe") << QRect(0, 0, 1600, 1000) << QSize(804, 567)
-                              << QMargins(2, 30, 2, 2) << QRect(398, 230, 804, 567);
+        QTest::newRow("cabe") << QRect(0, 0, 1600, 1000) << QSize(804, 567) << QMargins(2, 30, 2, 2)
+                              << QRect(398, 230, 804, 567);
         QTest::newRow("2 x em 1600 x 1000") << QRect(0, 0, 800, 500) << QSize(804, 567)
                                             << QMargins(2, 30, 2, 2) << QRect(2, 30, 796, 468);
         QTest::newRow("so mais estreita") << QRect(0, 0, 800, 800) << QSize(804, 567)
