@@ -306,6 +306,21 @@ class TesteVisaoTamanho : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
+    // Through the menu's letters: Alt+E, M, then the zoom's first digit.
+    void ampliacaoPeloMenu() {
+        TPrincipal& j = *janela;
+        j.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&j));
+        Tecla(Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), j.Exibir1);
+        Tecla(Qt::Key_M);
+        QTRY_COMPARE(QApplication::activePopupWidget(), j.Ampliacao1);
+        Tecla(Qt::Key_2);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(j.Ampliacao(), 200);
+        QVERIFY(j.Ampliacao200->isChecked());
+    }
+
     // At 200 % the picture is twice as large about the centre: markers at the mapping with
     // k = 2, lines two pixels wide, picking that follows; back at 100 % today's picture.
     void ampliadaDuasVezes() {
