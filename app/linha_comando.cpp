@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/opcoes_visao.h"
 #include "document/arquivo_cena.h"
 #include "document/exporta_imagem.h"
 #include "document/pipeline_gravado.h"
@@ -44,6 +45,18 @@ struct TOpcoes {
                                     "Posição da câmera, três inteiros de -1000 a 2500 (padrão: a "
                                     "do arquivo, ou 1500,1500,1500)."),
         QStringLiteral("X,Y,Z")};
+    QCommandLineOption tamanho{
+        QStringLiteral("tamanho"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Com --exportar: o tamanho da imagem em pixels, largura x "
+                                    "altura (padrão: 708x400)."),
+        QStringLiteral("LxA")};
+    QCommandLineOption ampliacao{
+        QStringLiteral("ampliacao"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Com --exportar: a ampliação do desenho, 100, 150, 200 ou 300 "
+                                    "por cento (padrão: 100)."),
+        QStringLiteral("100|150|200|300")};
     QCommandLineOption idioma{
         QStringLiteral("idioma"),
         QCoreApplication::translate("LinhaComando",
@@ -56,7 +69,8 @@ struct TOpcoes {
                                     "Com --pipeline: texto (padrão, uma linha por item) ou latex "
                                     "(matrizes bmatrix do amsmath)."),
         QStringLiteral("texto|latex")};
-    const QCommandLineOption* comValor[4] = {&exportar, &camera, &idioma, &formato};
+    const QCommandLineOption* comValor[6] = {&exportar, &camera, &idioma,
+                                            &formato,  &tamanho, &ampliacao};
 
     TOpcoes() = default;
     TOpcoes(const TOpcoes&) = delete;  // comValor points into this very object
@@ -68,7 +82,8 @@ void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
         "LinhaComando",
         "Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera, o.formato, o.idioma});
+    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera, o.formato, o.tamanho,
+                  o.ampliacao, o.idioma});
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QCoreApplication::translate("LinhaComando", "Uma cena .mavo3d."),
                             QStringLiteral("[arquivo.mavo3d]"));
@@ -148,6 +163,11 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
                              .arg(p.value(o.formato)));
     if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline))
         return Erro(Uso, QStringLiteral("--camera goes with --exportar or --pipeline"));
+    if (p.values(o.tamanho).size() > 1 || p.values(o.ampliacao).size() > 1)
+        return Erro(Uso, QStringLiteral("give each option once"));
+    for (const QCommandLineOption* so : {&o.tamanho, &o.ampliacao})
+        if (p.isSet(*so) && !p.isSet(o.exportar))
+            return Erro(Uso, QStringLiteral("--%1 goes with --exportar").arg(so->names().first()));
     return -1;
 }
 
@@ -263,7 +283,7 @@ int ConfereUtf8(int argc, char* argv[]) {
 bool PedeJanela(int argc, char* argv[]) {
     static const char* const semJanela[] = {"-h",       "--help",    "-?",         "--help-all",
                                             "-v",       "--version", "--exportar", "--pipeline",
-                                            "--camera", "--formato"};
+                                            "--camera", "--formato", "--tamanho", "--ampliacao"};
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
         if (std::strcmp(a, "--") == 0) break;
@@ -285,8 +305,12 @@ int ExecutaSemJanela(int argc, char* argv[]) {
     std::optional<TIdioma> idioma;
     if (const int fim = Analisa(p, o, argumentos, idioma); fim >= 0) return fim;
 
+    TTamanho tamanho{LarguraImagem, AlturaImagem};
     try {
         if (p.isSet(o.exportar)) FormatoImagem(p.value(o.exportar));
+        if (p.isSet(o.tamanho)) tamanho = InterpretaTamanho(p.value(o.tamanho));
+        if (p.isSet(o.ampliacao))
+            tamanho.Escala = InterpretaAmpliacao(p.value(o.ampliacao)) / 100.0;
     } catch (const EErro& e) {
         return Erro(Uso, QString::fromUtf8(e.what()));
     }
@@ -324,7 +348,7 @@ int ExecutaSemJanela(int argc, char* argv[]) {
     }
     try {
         TPipelineTexto outra;
-        ExportaCamera(cena, p.value(o.exportar), outra);
+        ExportaCamera(cena, p.value(o.exportar), outra, tamanho);
     } catch (const EErro& e) {
         return Erro(Falhou, QString::fromUtf8(e.what()));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The command line:
 //   mavo3d [arquivo.mavo3d]                                      the window, with that scene
-//   mavo3d --exportar saida.png|.svg [--camera X,Y,Z] [arquivo]  the picture "Camera" draws
+//   mavo3d --exportar saida.png|.svg [--camera X,Y,Z] [--tamanho LxA] [--ampliacao 100|150|200|300]
+//          [arquivo]                                             the picture "Camera" draws
 //   mavo3d --pipeline [--camera X,Y,Z] [arquivo]                 the inspector's values
 //   mavo3d --help | --version
 //   --idioma en|pt goes with any of them: the window's language for this run (and the help's)

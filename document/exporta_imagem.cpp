@@ -8,6 +8,7 @@
 #include "render/canvas_raster.h"
 #include "render/canvas_svg.h"
 #include "render/desenho_cena.h"
+#include "render/tela.h"
 
 TFormatoImagem FormatoImagem(const QString& caminho) {
     const QString sufixo = QFileInfo(caminho).suffix().toLower();
@@ -42,9 +43,18 @@ void AplicaDados(const TDadosCena& d, TCena& cena) {
     cena.SelJ = 0;
 }
 
-void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& observador) {
+void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& observador,
+                   TTamanho tamanho) {
     const TFormatoImagem formato = FormatoImagem(caminho);
-    const TTamanho tamanho{LarguraImagem, AlturaImagem};
+    const auto lado = [](int v) { return v >= 1 && v <= LadoMaximoImagem; };
+    if (!lado(tamanho.Largura) || !lado(tamanho.Altura))
+        throw EErro(QStringLiteral("%1: a picture of %2 × %3 pixels cannot be drawn: each side "
+                                   "must be from 1 to %4")
+                        .arg(QFileInfo(caminho).fileName())
+                        .arg(tamanho.Largura)
+                        .arg(tamanho.Altura)
+                        .arg(LadoMaximoImagem)
+                        .toStdString());
     const auto desenha = [&](Canvas& tela) {
         try {
             DesenhaCamera(cena, tela, tamanho, observador);
@@ -55,11 +65,13 @@ void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& 
         }
     };
     if (formato == TFormatoImagem::Png) {
-        CanvasRaster tela(LarguraImagem, AlturaImagem);
+        CanvasRaster tela(tamanho.Largura, tamanho.Altura);
+        tela.DefineLarguraLinha(LarguraLinha(tamanho));
         desenha(tela);
         GravaPng(caminho, tela.Imagem());
     } else {
-        CanvasSvg tela(LarguraImagem, AlturaImagem);
+        CanvasSvg tela(tamanho.Largura, tamanho.Altura);
+        tela.DefineLarguraLinha(LarguraLinha(tamanho));
         desenha(tela);
         GravaArquivo(caminho, tela.Documento());
     }

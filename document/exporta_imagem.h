@@ -7,6 +7,7 @@
 
 #include "document/arquivo_cena.h"
 #include "geometry/transformacao_visao.h"
+#include "render/canvas.h"
 
 enum class TFormatoImagem { Png, Svg };
 
@@ -21,6 +22,9 @@ void GravaPng(const QString& caminho, const QImage& imagem);
 // The scene of a file, as the window holds it after opening that file.
 void AplicaDados(const TDadosCena& dados, TCena& cena);
 
-// Draws the picture "Camera" draws for cena, at the design size, into the file at caminho.
-// Nothing is written when the pipeline or the drawing fails.
-void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& observador);
+// Draws the picture "Camera" draws for cena into the file at caminho, in an image of the size
+// and scale of tamanho (the design size, unzoomed, unless given). Nothing is written when
+// the size is not one a view can have (each side 1 to LadoMaximoImagem), or when the pipeline
+// or the drawing fails.
+void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& observador,
+                   TTamanho tamanho = {LarguraImagem, AlturaImagem});

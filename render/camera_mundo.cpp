@@ -73,7 +73,9 @@ TCameraMundo CameraMundo(TVetor camera, TVetor ponto) {
 
 std::array<TPonto, 4> CantosJanela(const TCameraMundo& camera, TTamanho janela) {
     const TCameraMundo::TEixos& e = camera.Eixos.value();
-    const double a = janela.Largura / 2.0, b = janela.Altura / 2.0;
+    // k image pixels to a world unit in the main view
+    const double a = static_cast<double>(janela.Largura / 2.0L / janela.Escala);
+    const double b = static_cast<double>(janela.Altura / 2.0L / janela.Escala);
     const TPonto& v = camera.PontoVisao;
     return {Mais(Mais(v, -a, e.U), b, e.V), Mais(Mais(v, a, e.U), b, e.V),
             Mais(Mais(v, a, e.U), -b, e.V), Mais(Mais(v, -a, e.U), -b, e.V)};

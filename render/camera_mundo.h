@@ -33,8 +33,8 @@ struct TCameraMundo {
 TCameraMundo CameraMundo(TVetor camera, TVetor ponto);
 
 // The main view's window in the world: a janela.Largura × janela.Altura rectangle centred on
-// the view point, spanned by u and v, one pixel to one world unit. Corners in the order top
-// left, top right, bottom right, bottom left. Needs the camera's axes.
+// the view point, spanned by u and v, janela.Escala image pixels to one world unit. Corners in the
+// order top left, top right, bottom right, bottom left. Needs the camera's axes.
 std::array<TPonto, 4> CantosJanela(const TCameraMundo& camera, TTamanho janela);
 
 // The drawers below place points through final (the outside camera's matrix), divided by w

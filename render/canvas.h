@@ -15,10 +15,15 @@ struct TFonte {
     TCor Cor = 0;
 };
 
-// Size of the view control, read afresh for every redraw.
+// Size of the view image in its own (device) pixels, read afresh for every redraw. Escala is
+// k, the image pixels per projected unit: the zoom times Razao, the device pixels per pixel of
+// the view control. Both are 1 at the design: one image pixel per projected unit and per
+// control pixel.
 struct TTamanho {
     int Largura = 0;
     int Altura = 0;
+    double Escala = 1;
+    double Razao = 1;
 };
 
 struct TPixel {
@@ -26,8 +31,9 @@ struct TPixel {
     std::int64_t y = 0;
 };
 
-// Pen 1 pixel wide and solid, brush solid. Boxes follow the half-open rule: Rectangle and
-// Ellipse cover columns x1 .. x2-1 and rows y1 .. y2-1; LineTo leaves out its end pixel.
+// Pen solid and 1 pixel wide unless the canvas is told otherwise (a zoomed view), brush solid.
+// Boxes follow the half-open rule: Rectangle and Ellipse cover columns x1 .. x2-1 and rows
+// y1 .. y2-1, with a 1-pixel outline; LineTo leaves out its end pixel.
 class Canvas {
   public:
     virtual ~Canvas() = default;
@@ -36,6 +42,9 @@ class Canvas {
     virtual void DefineCorCaneta(TCor cor) = 0;
     virtual void DefineCorPincel(TCor cor) = 0;
     virtual void DefineFonte(const TFonte& fonte) = 0;
+    // Lines drawn by LineTo are this many pixels wide, for as long as the canvas lives. Set
+    // once, where the canvas is made; a canvas that only records calls may ignore it.
+    virtual void DefineLarguraLinha(int largura) { (void)largura; }
 
     virtual void MoveTo(std::int64_t x, std::int64_t y) = 0;
     virtual void LineTo(std::int64_t x, std::int64_t y) = 0;

@@ -23,6 +23,11 @@ void CanvasGravado::DefineFonte(const TFonte& fonte) {
     GravaFonte(fonte);
 }
 
+void CanvasGravado::DefineLarguraLinha(int largura) {
+    destino_.DefineLarguraLinha(largura);
+    larguraLinha_ = largura;
+}
+
 void CanvasGravado::MoveTo(std::int64_t x, std::int64_t y) {
     destino_.MoveTo(x, y);
     Grava(Tipo::MoveTo, x, y);
@@ -98,6 +103,7 @@ void CanvasGravado::Recomeca() {
 }
 
 void CanvasGravado::Reproduz(Canvas& outro) const {
+    if (larguraLinha_ != 1) outro.DefineLarguraLinha(larguraLinha_);
     for (const Chamada& c : chamadas_) {
         switch (c.tipo) {
             case Tipo::Caneta:

@@ -19,6 +19,8 @@ class CanvasGravado : public Canvas {
     void DefineCorCaneta(TCor cor) override;
     void DefineCorPincel(TCor cor) override;
     void DefineFonte(const TFonte& fonte) override;
+    // Passed on, and given to the canvas the calls are drawn on again.
+    void DefineLarguraLinha(int largura) override;
     void MoveTo(std::int64_t x, std::int64_t y) override;
     void LineTo(std::int64_t x, std::int64_t y) override;
     void Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
@@ -26,7 +28,8 @@ class CanvasGravado : public Canvas {
     void TextOut(std::int64_t x, std::int64_t y, const std::string& texto) override;
     void Repaint() override { destino_.Repaint(); }
 
-    // Draws the kept calls on a fresh canvas of the same size: the same picture results.
+    // Draws the kept calls on a fresh canvas of the same size, with the same line width: the
+    // same picture results.
     void Reproduz(Canvas& outro) const;
     std::size_t Chamadas() const { return chamadas_.size(); }
 
@@ -66,6 +69,7 @@ class CanvasGravado : public Canvas {
     // state that later calls rely on: colours, font, and how the position was last set
     TCor caneta_ = 0, pincel_ = RGB(255, 255, 255);
     TFonte fonte_;
+    int larguraLinha_ = 1;
     // What set the position last: nothing yet, a MoveTo or LineTo to (x, y), or a TextOut,
     // which is kept whole with the font and brush it was drawn with.
     enum class Origem { Nenhuma, Ponto, Texto } origem_ = Origem::Nenhuma;

@@ -99,10 +99,11 @@ void CanvasRaster::Esquece(Caixa Faixa::*qual) {
     for (Faixa& f : faixas_) f.*qual = Caixa();
 }
 
-CanvasRaster::CanvasRaster(int largura, int altura)
+CanvasRaster::CanvasRaster(int largura, int altura, double razao)
     : imagem_(std::max(largura, 0), std::max(altura, 0), QImage::Format_RGB32),
       faixas_(static_cast<std::size_t>((imagem_.height() + AlturaFaixa - 1) / AlturaFaixa)) {
     imagem_.fill(qRgb(255, 255, 255));
+    if (razao > 0 && razao != 1) imagem_.setDevicePixelRatio(razao);
 }
 
 void CanvasRaster::DefineRepintura(std::function<void()> repinta) {
@@ -142,10 +143,23 @@ void CanvasRaster::MoveTo(std::int64_t x, std::int64_t y) {
     posicao_ = {x, y};
 }
 
+// A wide line is the 1-pixel line repeated side by side across its minor axis, so that each
+// of its columns (or rows) is exactly larguraLinha_ pixels thick and the end rule still holds.
 void CanvasRaster::LineTo(std::int64_t x, std::int64_t y) {
     const TPixel inicio = posicao_;
     posicao_ = {x, y};
-    TracaLinha(inicio.x, inicio.y, x, y);
+    if (larguraLinha_ == 1) {
+        TracaLinha(inicio.x, inicio.y, x, y);
+        return;
+    }
+    const Largo dx = Largo{x} - inicio.x, dy = Largo{y} - inicio.y;
+    const bool xMaior = Abs(dx) >= Abs(dy);
+    for (int d = -(larguraLinha_ - 1) / 2; d <= larguraLinha_ / 2; ++d) {
+        if (xMaior)
+            TracaLinha(inicio.x, SomaSatura(inicio.y, d), x, SomaSatura(y, d));
+        else
+            TracaLinha(SomaSatura(inicio.x, d), inicio.y, SomaSatura(x, d), y);
+    }
 }
 
 // Bresenham without the end pixel, in closed form: pixel i (0 <= i < n) lies at
@@ -446,7 +460,10 @@ const CanvasRaster::Letreiro& CanvasRaster::LetreiroDe(const std::string& texto)
 }
 
 void CanvasRaster::EscreveDireto(const QString& texto, const Letreiro& l, int x, int y) {
-    QPainter pintor(&imagem_);
+    // the same pixels seen without the device pixel ratio, so the painter works in them
+    QImage pixels(imagem_.bits(), imagem_.width(), imagem_.height(), imagem_.bytesPerLine(),
+                  imagem_.format());
+    QPainter pintor(&pixels);
     pintor.fillRect(l.caixa.translated(x, y), CorQColor(pincel_));
     pintor.setFont(fonteQt_);
     pintor.setPen(CorQColor(fonte_.Cor));

@@ -1,5 +1,5 @@
 #pragma once
-// The view image: a white raster the size of the view at start-up, drawn into with the
+// The view image: a white raster the size of the view in device pixels, drawn into with the
 // platform's pixel rules. Lines, rectangles and ellipses are rasterised here, clipped
 // first; text goes through QPainter on the same image, its font and its rendered letters
 // kept from one call to the next.
@@ -21,7 +21,9 @@
 
 class CanvasRaster : public Canvas {
   public:
-    CanvasRaster(int largura, int altura);
+    // razao, the device pixels per pixel of the control that shows it, is set on the image;
+    // the drawing itself is in the image's own pixels whatever it is.
+    CanvasRaster(int largura, int altura, double razao = 1);
 
     const QImage& Imagem() const { return imagem_; }
     // Called by Repaint: the view control repaints itself from the image.
@@ -39,6 +41,8 @@ class CanvasRaster : public Canvas {
     void DefineCorCaneta(TCor cor) override { caneta_ = cor; }
     void DefineCorPincel(TCor cor) override { pincel_ = cor; }
     void DefineFonte(const TFonte& fonte) override { fonte_ = fonte; }
+    void DefineLarguraLinha(int largura) override { larguraLinha_ = std::max(largura, 1); }
+    int LarguraLinha() const { return larguraLinha_; }
     TCor CorPincel() const { return pincel_; }
     const TFonte& Fonte() const { return fonte_; }
     TPixel Posicao() const { return posicao_; }
@@ -103,6 +107,7 @@ class CanvasRaster : public Canvas {
     TCor pincel_ = RGB(255, 255, 255);
     TFonte fonte_;
     TPixel posicao_;
+    int larguraLinha_ = 1;
     std::function<void(const QRegion&)> repinta_;
     // Outside the drawn boxes every pixel has the colour fundo_ (the last clear's, or the
     // first white).

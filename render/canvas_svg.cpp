@@ -39,6 +39,11 @@ CanvasSvg::CanvasSvg(int largura, int altura)
       altura_(std::max(altura, 0)),
       medida_(1, 1, QImage::Format_RGB32) {}
 
+void CanvasSvg::DefineLarguraLinha(int largura) {
+    FechaTraco();
+    larguraLinha_ = std::max(largura, 1);
+}
+
 void CanvasSvg::Acrescenta(Elemento e) {
     FechaTraco();
     elementos_.push_back(std::move(e));
@@ -46,11 +51,14 @@ void CanvasSvg::Acrescenta(Elemento e) {
 
 void CanvasSvg::FechaTraco() {
     if (traco_.isEmpty()) return;
-    elementos_.push_back({QStringLiteral("path"),
-                          Atributos({{"fill", QStringLiteral("none")},
-                                     {"stroke", Hex(corTraco_)},
-                                     {"d", traco_.trimmed()}}),
-                          {}});
+    Elemento e{QStringLiteral("path"),
+               Atributos({{"fill", QStringLiteral("none")},
+                          {"stroke", Hex(corTraco_)},
+                          {"d", traco_.trimmed()}}),
+               {}};
+    if (larguraLinha_ != 1)
+        e.atributos.append(QStringLiteral("stroke-width"), QString::number(larguraLinha_));
+    elementos_.push_back(std::move(e));
     traco_.clear();
 }
 
@@ -60,18 +68,23 @@ void CanvasSvg::MoveTo(std::int64_t x, std::int64_t y) {
 
 // The pixels the raster sets lie along the segment from half a step before the first
 // pixel's centre to half a step before the end pixel's (which is left out). The segment is
-// cut to a band one pixel around the image (Liang-Barsky), so far-off ends stay exact.
+// cut to a band one line width around the image (Liang-Barsky), so far-off ends stay exact.
+// A wide line's copies lie side by side across the minor axis, from -(w-1)/2 to w/2: an
+// even width's centre is half a pixel past the 1-pixel line's.
 void CanvasSvg::LineTo(std::int64_t x, std::int64_t y) {
     const TPixel inicio = posicao_;
     posicao_ = {x, y};
     if (inicio.x == x && inicio.y == y) return;
-    const long double x0 = inicio.x + 0.5L, y0 = inicio.y + 0.5L;
+    long double x0 = inicio.x + 0.5L, y0 = inicio.y + 0.5L;
     const long double dx = static_cast<long double>(x) - inicio.x;
     const long double dy = static_cast<long double>(y) - inicio.y;
-    const long double passo = 0.5L / std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+    const long double adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    if (larguraLinha_ % 2 == 0) (adx >= ady ? y0 : x0) += 0.5L;
+    const long double passo = 0.5L / std::max(adx, ady);
     long double t0 = -passo, t1 = 1 - passo;
     const long double p[4] = {-dx, dx, -dy, dy};
-    const long double q[4] = {x0 + 1, largura_ + 1 - x0, y0 + 1, altura_ + 1 - y0};
+    const long double m = larguraLinha_;
+    const long double q[4] = {x0 + m, largura_ + m - x0, y0 + m, altura_ + m - y0};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0) return;
@@ -124,14 +137,17 @@ void CanvasSvg::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
     if (x2 <= 0 || y2 <= 0 || x1 >= largura_ || y1 >= altura_) return;
     const long double rx = (static_cast<long double>(x2) - x1) / 2;
     const long double ry = (static_cast<long double>(y2) - y1) / 2;
-    Acrescenta({QStringLiteral("ellipse"),
-                Atributos({{"cx", Num(x1 + rx)},
-                           {"cy", Num(y1 + ry)},
-                           {"rx", Num(std::max(rx - 0.5L, 0.0L))},
-                           {"ry", Num(std::max(ry - 0.5L, 0.0L))},
-                           {"fill", Hex(pincel_)},
-                           {"stroke", Hex(caneta_)}}),
-                {}});
+    Elemento e{QStringLiteral("ellipse"),
+               Atributos({{"cx", Num(x1 + rx)},
+                          {"cy", Num(y1 + ry)},
+                          {"rx", Num(std::max(rx - 0.5L, 0.0L))},
+                          {"ry", Num(std::max(ry - 0.5L, 0.0L))},
+                          {"fill", Hex(pincel_)},
+                          {"stroke", Hex(caneta_)}}),
+               {}};
+    // outlines stay 1 pixel wide, whatever the lines
+    if (larguraLinha_ != 1) e.atributos.append(QStringLiteral("stroke-width"), QStringLiteral("1"));
+    Acrescenta(std::move(e));
 }
 
 // On its opaque box of the brush colour, the baseline where the raster puts it.

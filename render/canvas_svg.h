@@ -19,6 +19,7 @@ class CanvasSvg : public Canvas {
     void DefineCorCaneta(TCor cor) override { caneta_ = cor; }
     void DefineCorPincel(TCor cor) override { pincel_ = cor; }
     void DefineFonte(const TFonte& fonte) override { fonte_ = fonte; }
+    void DefineLarguraLinha(int largura) override;
 
     void MoveTo(std::int64_t x, std::int64_t y) override;
     void LineTo(std::int64_t x, std::int64_t y) override;
@@ -45,6 +46,7 @@ class CanvasSvg : public Canvas {
     TCor caneta_ = 0, pincel_ = RGB(255, 255, 255);
     TFonte fonte_;
     TPixel posicao_;
+    int larguraLinha_ = 1;
     std::vector<Elemento> elementos_;
     // consecutive lines of one colour share a path
     QString traco_;

@@ -1,7 +1,10 @@
 #include "render/eixos.h"
 
+#include <algorithm>
+
 #include "render/inteiro.h"
 #include "render/projecao.h"
+#include "render/tela.h"
 
 TFonte FonteEixos() {
     return {"MS Sans Serif", 11, true, RGB(0, 0, 128)};
@@ -15,8 +18,10 @@ struct Eixo {
 };
 constexpr Eixo eixos[] = {{100, 0, 0, "X"}, {0, 100, 0, "Y"}, {0, 0, 100, "Z"}};
 
-void Letra(Canvas& tela, TPixel fim, const char* letra) {
-    tela.TextOut(SomaSatura(fim.x, 2), SomaSatura(fim.y, 2), letra);
+// 2 pixels of the design right of and below the axis end, k times that zoomed.
+void Letra(Canvas& tela, TTamanho visao, TPixel fim, const char* letra) {
+    const std::int64_t d = Escalado(visao, 2);
+    tela.TextOut(SomaSatura(fim.x, d), SomaSatura(fim.y, d), letra);
 }
 
 void EixosParalelos(Canvas& tela, TTamanho visao, const TMatriz& final) {
@@ -27,7 +32,7 @@ void EixosParalelos(Canvas& tela, TTamanho visao, const TMatriz& final) {
         const TPixel po = PontoTela(origem[1], origem[2], visao);
         tela.MoveTo(pf.x, pf.y);
         tela.LineTo(po.x, po.y);
-        Letra(tela, pf, e.letra);
+        Letra(tela, visao, pf, e.letra);
     }
 }
 
@@ -39,7 +44,7 @@ void EixosDivididos(Canvas& tela, TTamanho visao, const TMatriz& final) {
             tela.MoveTo(pf->x, pf->y);
             tela.LineTo(po->x, po->y);
         }
-        if (pf) Letra(tela, *pf, e.letra);
+        if (pf) Letra(tela, visao, *pf, e.letra);
     }
 }
 
@@ -49,7 +54,11 @@ void Eixos(Canvas& tela, TTamanho visao, const TMatriz& final, const TFonte& rot
            bool perspectiva) {
     const TCor anterior = tela.CorCaneta();
     tela.DefineCorCaneta(RGB(0, 128, 0));
-    tela.DefineFonte(rotulo);
+    // the letters grow with the picture
+    TFonte fonte = rotulo;
+    if (visao.Escala != 1 && fonte.Altura > 0)
+        fonte.Altura = static_cast<int>(std::max<std::int64_t>(1, Escalado(visao, fonte.Altura)));
+    tela.DefineFonte(fonte);
     if (perspectiva)
         EixosDivididos(tela, visao, final);
     else

@@ -6,7 +6,8 @@
 // The font the axis letters are written in: MS Sans Serif, 11 px, bold, navy.
 TFonte FonteEixos();
 
-// Restores the pen colour it found; leaves the canvas font at `rotulo`. With perspectiva the
+// Restores the pen colour it found; leaves the canvas font at `rotulo`, its height times the
+// view's scale. With perspectiva the
 // ends are divided by w: an axis with an end that has no place is not drawn, and its letter
 // only where the axis end has one.
 void Eixos(Canvas& tela, TTamanho visao, const TMatriz& final, const TFonte& rotulo,

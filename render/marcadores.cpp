@@ -5,14 +5,16 @@
 
 #include "render/inteiro.h"
 #include "render/projecao.h"
+#include "render/tela.h"
 
 namespace {
 
-void Marcador(Canvas& tela, TTamanho visao, const TPonto& p) {
+// The disc's box reaches 2 pixels of the design from the marker's pixel, k times that zoomed.
+void Marcador(Canvas& tela, TTamanho visao, const TPonto& p, std::int64_t raio) {
     if (!TemLugar(p)) return;
     const TPixel s = PontoTela(p.x, p.y, visao);
-    tela.Ellipse(SubtraiSatura(s.x, 2), SubtraiSatura(s.y, 2), SomaSatura(s.x, 2),
-                 SomaSatura(s.y, 2));
+    tela.Ellipse(SubtraiSatura(s.x, raio), SubtraiSatura(s.y, raio), SomaSatura(s.x, raio),
+                 SomaSatura(s.y, raio));
 }
 
 }  // namespace
@@ -51,15 +53,16 @@ void ProjetaControle(TCena& cena, TRede rede) {
 void DesenhaControle(Canvas& tela, TTamanho visao, const TRede& rede, TSelecao selecao,
                      TCor corFrente) {
     const TCor vermelho = RGB(255, 0, 0), preto = RGB(0, 0, 0);
+    const std::int64_t raio = Escalado(visao, 2);
     tela.DefineCorPincel(vermelho);
     tela.DefineCorCaneta(vermelho);
     for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 4; ++j) Marcador(tela, visao, rede(i, j));
+        for (int j = 1; j <= 4; ++j) Marcador(tela, visao, rede(i, j), raio);
     const bool valida = selecao.I >= 1 && selecao.I <= 4 && selecao.J >= 1 && selecao.J <= 4;
     if (selecao.Selecionado && valida) {
         tela.DefineCorPincel(preto);
         tela.DefineCorCaneta(preto);
-        Marcador(tela, visao, rede(selecao.I, selecao.J));
+        Marcador(tela, visao, rede(selecao.I, selecao.J), raio);
     }
     tela.DefineCorCaneta(corFrente);
 }

@@ -325,6 +325,14 @@
         <source>Com --pipeline: texto (padrão, uma linha por item) ou latex (matrizes bmatrix do amsmath).</source>
         <translation>With --pipeline: texto (the default, one line per item) or latex (amsmath bmatrix matrices).</translation>
     </message>
+    <message>
+        <source>Com --exportar: o tamanho da imagem em pixels, largura x altura (padrão: 708x400).</source>
+        <translation>With --exportar: the picture&apos;s size in pixels, width x height (default: 708x400).</translation>
+    </message>
+    <message>
+        <source>Com --exportar: a ampliação do desenho, 100, 150, 200 ou 300 por cento (padrão: 100).</source>
+        <translation>With --exportar: the drawing&apos;s zoom, 100, 150, 200 or 300 per cent (default: 100).</translation>
+    </message>
 </context>
 <context>
     <name>Mavo3D</name>
@@ -690,6 +698,15 @@
         <source>B</source>
         <comment>letra: Baixo</comment>
         <translation>B</translation>
+    </message>
+    <message>
+        <source>Ampliação</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <comment>letra: Ampliação</comment>
+        <translation>Z</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // Timings of the work behind one "Camera" press, side by side with what the image costs on
-// its own: clearing it with QImage::fill and drawing the same picture with QPainter.
+// its own: clearing it with QImage::fill and drawing the same picture with QPainter; and the
+// redraw on a large screen against the fill of its image (TelaGrande).
 //
 // LadoALado takes every case once per round, in turn, and reports the medians and the
 // median ratio per round as counters, so a ratio holds when the machine's speed drifts.
@@ -297,6 +298,42 @@ void LadoALado(benchmark::State& estado) {
     estado.counters["redesenho/qpainter"] = Mediana(rRedesenhoQPainter);
 }
 BENCHMARK(LadoALado)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A large screen: the redraw into a 1920 × 1080 device-pixel image against QImage::fill of
+// that image, unzoomed (k = 1: the design's picture in a larger view) and at k = 2 (a
+// 960 × 540 view at a device pixel ratio of 2, or 200 %), in rounds as LadoALado.
+void TelaGrande(benchmark::State& estado) {
+    const double k = static_cast<double>(estado.range(0));
+    const TTamanho grande{1920, 1080, k, 1};
+    QImage limpa(grande.Largura, grande.Altura, QImage::Format_RGB32);
+    TCena cena = CenaPadrao();
+    CanvasRaster tela(grande.Largura, grande.Altura);
+    tela.DefineLarguraLinha(LarguraLinha(grande));
+    const auto redesenha = [&] {
+        LimpaVisao(tela, grande);
+        Eixos(tela, grande, cena.MatrizFinal, FonteEixos());
+        DesenharSuperficie(cena, tela, grande);
+        SuperBezier(cena, tela, grande);
+        ProjetaControle(cena, cena.RedeControle);
+        DesenhaControle(tela, grande, cena, cena.RedeProjetada);
+    };
+    std::vector<double> fill, redesenho, razao;
+    for (auto _ : estado) {
+        const double f = Micros([&] {
+            limpa.fill(qRgb(255, 255, 255));
+            benchmark::DoNotOptimize(limpa.constBits());
+        });
+        const double r = Micros(redesenha);
+        estado.SetIterationTime((f + r) / 1e6);
+        fill.push_back(f);
+        redesenho.push_back(r);
+        razao.push_back(r / f);
+    }
+    estado.counters["fill_us"] = Mediana(fill);
+    estado.counters["redesenho_us"] = Mediana(redesenho);
+    estado.counters["redesenho/fill"] = Mediana(razao);
+}
+BENCHMARK(TelaGrande)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -133,6 +133,28 @@ TEST(CantosJanela, SaoOsCantosDaVistaPrincipal) {
     }
 }
 
+// A larger or zoomed main view: its window in the world is its image over k, so its corners
+// still fall on the image's corners.
+TEST(CantosJanela, SeguemOTamanhoEAEscala) {
+    const TTamanho janelas[] = {{1600, 900, 2, 2}, {1062, 600, 1.5}, {2124, 1200, 3, 1}};
+    for (const TTamanho& j : janelas) {
+        TCena cena;
+        IniciaCena(cena);
+        TObservadorMudo mudo;
+        CalculaPerspectiva(cena, Vetor(1500, 1500, 1500), Vetor(0, 0, 0), mudo);
+        const TCameraMundo m = CameraMundo(Vetor(1500, 1500, 1500), Vetor(0, 0, 0));
+        const std::array<TPonto, 4> p = CantosJanela(m, j);
+        const TPixel cantos[] = {{0, 0}, {j.Largura, 0}, {j.Largura, j.Altura}, {0, j.Altura}};
+        for (int k = 0; k < 4; ++k) {
+            const TPixel s =
+                PontoTela(ProjetaPonto(p[k].x, p[k].y, p[k].z, cena.MatrizFinal)[1],
+                          ProjetaPonto(p[k].x, p[k].y, p[k].z, cena.MatrizFinal)[2], j);
+            EXPECT_EQ(s.x, cantos[k].x) << j.Largura << ' ' << k;
+            EXPECT_EQ(s.y, cantos[k].y) << j.Largura << ' ' << k;
+        }
+    }
+}
+
 class DesenhoDaCamera : public ::testing::TestWithParam<bool> {};
 
 // The mark on the camera's pixel, the arrows from it along u, v and n, the line of sight to

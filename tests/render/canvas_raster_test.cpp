@@ -320,6 +320,74 @@ TEST_F(CanvasRasterTeste, RepaintChamaAVisao) {
     EXPECT_EQ(vezes, 2);
 }
 
+// A wide line: each column of an x-major line (each row of a y-major one) holds exactly w
+// pixels in a run over the 1-pixel line's pixel, from -(w-1)/2 to w/2; the end is left out.
+TEST(CanvasRaster, LinhaLargaTemALarguraEmCadaPasso) {
+    const int fins[][2] = {{37, 11}, {-11, 37}, {-37, -11}, {11, -37}, {20, 20}, {30, 0}};
+    for (int w : {2, 3, 4}) {
+        for (const auto& f : fins) {
+            CanvasRaster t(120, 120);
+            t.DefineLarguraLinha(w);
+            t.DefineCorCaneta(Azul_);
+            const int x0 = 60, y0 = 60, x1 = 60 + f[0], y1 = 60 + f[1];
+            t.MoveTo(x0, y0);
+            t.LineTo(x1, y1);
+            const Pixels p = Com(t.Imagem(), Azul_);
+            const Pixels fina = LinhaReferencia(x0, y0, x1, y1, 120, 120);
+            const bool xMaior = std::abs(f[0]) >= std::abs(f[1]);
+            EXPECT_EQ(p.size(), fina.size() * static_cast<std::size_t>(w)) << w;
+            for (auto [x, y] : fina)
+                for (int d = -(w - 1) / 2; d <= w / 2; ++d)
+                    EXPECT_TRUE(p.count(xMaior ? std::pair{x, y + d} : std::pair{x + d, y}))
+                        << w << ": " << x << "," << y << " " << d;
+            for (int d = -(w - 1) / 2; d <= w / 2; ++d)
+                EXPECT_FALSE(p.count(xMaior ? std::pair{x1, y1 + d} : std::pair{x1 + d, y1}));
+        }
+    }
+}
+
+// Cut at the image's edge a wide line keeps the pixels it has inside.
+TEST(CanvasRaster, LinhaLargaRecortadaNaBorda) {
+    CanvasRaster grande(300, 300), pequena(100, 100);
+    for (CanvasRaster* t : {&grande, &pequena}) {
+        t->DefineLarguraLinha(3);
+        t->DefineCorCaneta(Azul_);
+        t->MoveTo(-40, 99);
+        t->LineTo(250, 0);
+        t->MoveTo(50, -5'000'000'000);
+        t->LineTo(51, 5'000'000'000);
+    }
+    Pixels dentro;
+    for (auto [x, y] : Com(grande.Imagem(), Azul_))
+        if (x < 100 && y < 100) dentro.insert({x, y});
+    EXPECT_EQ(Com(pequena.Imagem(), Azul_), dentro);
+    EXPECT_FALSE(dentro.empty());
+}
+
+// The device pixel ratio is the view's business: the drawing in image pixels is the same.
+TEST(CanvasRaster, RazaoDaTelaNaoMudaODesenho) {
+    CanvasRaster simples(300, 200), dupla(300, 200, 2);
+    EXPECT_EQ(dupla.Imagem().devicePixelRatio(), 2);
+    for (CanvasRaster* t : {&simples, &dupla}) {
+        t->DefineCorCaneta(Azul_);
+        t->MoveTo(10, 10);
+        t->LineTo(290, 150);
+        t->DefineCorPincel(Vermelho_);
+        t->Ellipse(100, 100, 112, 112);
+        t->DefineCorPincel(Branco);
+        t->DefineFonte({"MS Sans Serif", 22, true, RGB(0, 0, 128)});
+        t->TextOut(40, 60, "XYZ");
+        t->TextOut(295, 195, "Wj");  // cut at the corner
+    }
+    EXPECT_TRUE(dupla.Imagem() == simples.Imagem());
+    EXPECT_EQ(simples.Posicao().x, dupla.Posicao().x);
+    const QImage d = dupla.Imagem().copy();
+    int tinta = 0;
+    for (int y = 55; y < 90; ++y)
+        for (int x = 35; x < 110; ++x) tinta += d.pixel(x, y) == qRgb(0, 0, 128);
+    EXPECT_GT(tinta, 40);
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

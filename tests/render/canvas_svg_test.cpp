@@ -110,6 +110,37 @@ TEST(CanvasSvg, FormasCaemNosPixelsDoRaster) {
     EXPECT_EQ(b.pixel(300, 200), qRgb(255, 255, 255));
 }
 
+// Wide lines across the axes land on the raster's pixels too, and the recording canvas gives
+// the width to the canvas it draws on again.
+TEST(CanvasSvg, LinhasLargasCaemNosPixelsDoRaster) {
+    for (int w : {2, 3}) {
+        CanvasRaster raster(Projeto.Largura, Projeto.Altura), mudo(Projeto.Largura, Projeto.Altura);
+        CanvasGravado gravado(mudo, Projeto.Largura, Projeto.Altura);
+        gravado.DefineLarguraLinha(w);
+        raster.DefineLarguraLinha(w);
+        for (Canvas* t : {static_cast<Canvas*>(&raster), static_cast<Canvas*>(&gravado)}) {
+            t->DefineCorCaneta(RGB(0, 0, 255));
+            t->MoveTo(5, 200);
+            t->LineTo(300, 200);
+            t->MoveTo(400, 390);
+            t->LineTo(400, 10);
+            t->MoveTo(-Max64, 0);
+            t->LineTo(Max64, 0);  // half of it above the image
+            t->DefineCorCaneta(RGB(255, 0, 0));
+            t->DefineCorPincel(RGB(255, 0, 0));
+            t->Ellipse(100, 100, 108, 108);  // outlines stay 1 pixel wide
+        }
+        CanvasSvg svg(Projeto.Largura, Projeto.Altura);
+        gravado.Reproduz(svg);
+        const QByteArray doc = svg.Documento();
+        EXPECT_TRUE(doc.contains(QStringLiteral("stroke-width=\"%1\"").arg(w).toUtf8())) << w;
+        const QImage b = Renderiza(doc, false);
+        EXPECT_EQ(Diferentes(raster.Imagem(), b, QRect(99, 99, 10, 10)), 0) << w;
+        EXPECT_EQ(Diferentes(raster.Imagem(), mudo.Imagem()), 0) << w;
+        EXPECT_EQ(b.pixel(104, 104), qRgb(255, 0, 0));
+    }
+}
+
 // The pixels with ink: the raster's set pixels, or the renderer's pixels clearly off white.
 using Tintas = std::vector<std::vector<bool>>;
 Tintas Tinta(const QImage& img, int limiar) {

@@ -107,3 +107,22 @@ TEST(Eixos, ErroParaNoEixoQueFalha) {
     EXPECT_EQ(g.Apenas(Tipo::TextOut).size(), 1u);
     EXPECT_EQ(g.chamadas.back().tipo, Tipo::TextOut);
 }
+
+// Zoomed by k, the letters are R(11k) pixels high and stand R(2k) right of and below the end.
+TEST(Eixos, LetrasCrescemComAEscala) {
+    const struct {
+        double k;
+        int altura;
+        std::int64_t d;
+    } casos[] = {{1, 11, 2}, {1.5, 16, 3}, {2, 22, 4}, {3, 33, 6}};
+    for (const auto& c : casos) {
+        CanvasGravador g;
+        Eixos(g, {1000, 800, c.k}, MatrizIdentidade(), FonteEixos());
+        EXPECT_EQ(g.fonte.Altura, c.altura) << c.k;
+        const auto textos = g.Apenas(Tipo::TextOut);
+        ASSERT_EQ(textos.size(), 3u);
+        // X ends at (100, 0): k·100 right of the centre
+        EXPECT_EQ(textos[0].a, 500 + static_cast<std::int64_t>(100 * c.k) + c.d) << c.k;
+        EXPECT_EQ(textos[0].b, 400 + c.d) << c.k;
+    }
+}

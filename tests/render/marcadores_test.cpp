@@ -166,3 +166,26 @@ TEST(DesenhaControle, SelecaoMudaDeMarcadorNaImagem) {
                         << i << "," << j;
         }
 }
+
+// Zoomed by k, the disc's box reaches R(2k) from the marker's pixel, and the pixel is the
+// scaled mapping's.
+TEST(DesenhaControle, DiscoCresceComAEscala) {
+    const struct {
+        double k;
+        std::int64_t raio, x;
+    } casos[] = {{1, 2, 354 + 3}, {1.5, 3, 354 + 4}, {2, 4, 354 + 6}, {3, 6, 354 + 9}};
+    for (const auto& c : casos) {
+        TCena cena;
+        TRede rede;
+        for (int i = 1; i <= 4; ++i)
+            for (int j = 1; j <= 4; ++j) rede(i, j) = {3, 0, 0};
+        CanvasGravador g;
+        DesenhaControle(g, {708, 400, c.k}, cena, rede);
+        const auto e = g.Apenas(Tipo::Ellipse);
+        ASSERT_EQ(e.size(), 16u);
+        EXPECT_EQ(e[0].a, c.x - c.raio) << c.k;
+        EXPECT_EQ(e[0].c, c.x + c.raio) << c.k;
+        EXPECT_EQ(e[0].b, 200 - c.raio) << c.k;
+        EXPECT_EQ(e[0].d, 200 + c.raio) << c.k;
+    }
+}

@@ -116,3 +116,67 @@ TEST(LimpaVisao, PincelBrancoERetanguloAlemDasBordas) {
     EXPECT_EQ(r.cor, RGB(1, 2, 3));  // the outline uses whatever pen was left
     EXPECT_EQ(g.caneta, RGB(1, 2, 3));
 }
+
+// Zoomed, the projected point is scaled by k before it is rounded, and the centre stays the
+// image's: R(k·px) + W div 2, H div 2 − R(k·py).
+TEST(PontoTela, EscalaAntesDeArredondar) {
+    const struct {
+        double px, py;
+        TTamanho visao;
+        std::int64_t sx, sy;
+    } casos[] = {
+        {0, 0, {1416, 800, 2, 2}, 708, 400},
+        {0.25, 0.75, {1416, 800, 2, 2}, 708, 398},  // 0.5 → 0 and 1.5 → 2, ties to even
+        {-0.25, -0.75, {1416, 800, 2, 2}, 708, 402},
+        {1, 3, {708, 400, 1.5}, 356, 196},  // 1.5 → 2, 4.5 → 4
+        {-150, 50, {708, 400, 3}, -96, 50},
+        {-150, 50, {1061, 601, 1.5, 1.5}, 305, 225},  // odd sizes keep the integer halves
+        {0.5, 0.5, Projeto, 354, 200},                // k = 1 as ever
+    };
+    for (const auto& c : casos) {
+        const TPixel p = PontoTela(c.px, c.py, c.visao);
+        EXPECT_EQ(p.x, c.sx) << c.px << "," << c.py << " k " << c.visao.Escala;
+        EXPECT_EQ(p.y, c.sy) << c.px << "," << c.py << " k " << c.visao.Escala;
+    }
+}
+
+// The product k·px is exact enough and may leave the 64-bit range where px alone does not.
+TEST(PontoTela, EscalaQueSaiDos64Bits) {
+    const TTamanho triplo{708, 400, 3};
+    EXPECT_EQ(PontoTela(0x1p61, 0, triplo).x, 3 * (std::int64_t{1} << 61) + 354);
+    EXPECT_THROW(PontoTela(0x1p62, 0, triplo), EErro);
+    EXPECT_FALSE(PontoTelaSeCabe(0, -0x1p62, triplo).has_value());
+    EXPECT_TRUE(PontoTelaSeCabe(0, -0x1p62, Projeto).has_value());
+}
+
+TEST(Escala, LarguraDaLinhaEComprimentos) {
+    const struct {
+        double k;
+        int largura;
+        std::int64_t dois, onze;
+    } casos[] = {{1, 1, 2, 11}, {1.5, 2, 3, 16}, {2, 2, 4, 22}, {2.25, 2, 4, 25},
+                 {3, 3, 6, 33}, {4.5, 4, 9, 50}, {0.5, 1, 1, 6}};
+    for (const auto& c : casos) {
+        const TTamanho t{100, 100, c.k};
+        EXPECT_EQ(LarguraLinha(t), c.largura) << c.k;
+        EXPECT_EQ(Escalado(t, 2), c.dois) << c.k;
+        EXPECT_EQ(Escalado(t, 11), c.onze) << c.k;
+    }
+}
+
+// A press on a control pixel lands on the image pixel under it; the control pixel that shows
+// an image pixel's centre is where a press on that image pixel is reported. Both ways agree.
+TEST(Escala, PixelDoPonteiroEDoControle) {
+    for (double razao : {1.0, 1.5, 2.0, 3.0}) {
+        const TTamanho t{3000, 2000, razao, razao};
+        for (int x = 0; x < 40; ++x) {
+            const TPixel imagem = PixelDoPonteiro(x, 2 * x, t);
+            EXPECT_EQ(imagem.x, static_cast<std::int64_t>(std::floor(x * razao)));
+            const TPixel controle = PixelDoControle(imagem, t);
+            EXPECT_EQ(controle.x, x) << razao;
+            EXPECT_EQ(controle.y, 2 * x) << razao;
+        }
+    }
+    EXPECT_EQ(PixelDoControle({-3, 1'000'000'000'000}, {1, 1, 2, 2}).x, -2);
+    EXPECT_EQ(PixelDoControle({-3, 1'000'000'000'000}, {1, 1, 2, 2}).y, 500'000'000'000);
+}

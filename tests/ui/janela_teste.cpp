@@ -12,6 +12,19 @@ const QTemporaryDir ConfiguracaoDosTestes;
 const bool ConfiguracaoDesviada =
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfiguracaoDosTestes.path()));
 
+// The window opens within its screen: the offscreen platform's own screen (800 × 800) is too
+// narrow for the designed window, so the tests get a 1600 × 1000 one, a common laptop's.
+bool TelaDosTestes() {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return false;
+    QFile f(ConfiguracaoDosTestes.filePath(QStringLiteral("tela.json")));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(R"({"screens": [{"name": "Teste", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    return qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(f.fileName()));
+}
+const bool TelaPronta = TelaDosTestes();
+
 }  // namespace
 
 TPixel PixelPiso(const TPrincipal& j, double x, double z) {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "geometry/texto_numero.h"
+#include "render/tela.h"
 #include "ui/widgets/controles.h"
 #include "ui/widgets/legendas.h"
 
@@ -213,5 +214,7 @@ void TFolhaPonto::MostraPixel(const TPixelRota& pixel) {
         DefineTexto(Pixel, t);
         return;
     }
-    DefineTexto(Pixel, QStringLiteral("(%1, %2)").arg(pixel.Valor.x).arg(pixel.Valor.y));
+    // in the view's own pixels, as a press on the marker reports it
+    const TPixel p = PixelDoControle(pixel.Valor, visao_());
+    DefineTexto(Pixel, QStringLiteral("(%1, %2)").arg(p.x).arg(p.y));
 }

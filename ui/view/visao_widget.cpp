@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "ui/access/teclado.h"
 
@@ -17,29 +18,68 @@ void TVisao::DefineImagem(const QImage* imagem) {
     update();
 }
 
+namespace {
+
+// The image's size in the view's pixels: its own size at a device pixel ratio of 1.
+QSize TamanhoNaVisao(const QImage& imagem) {
+    if (imagem.devicePixelRatio() == 1) return imagem.size();
+    return imagem.deviceIndependentSize().toSize();
+}
+
+}  // namespace
+
 QPoint TVisao::Canto() const {
-    return imagem_ ? QPoint((width() - imagem_->width()) / 2, (height() - imagem_->height()) / 2)
-                   : QPoint();
+    if (!imagem_) return {};
+    const QSize s = TamanhoNaVisao(*imagem_);
+    return {(width() - s.width()) / 2, (height() - s.height()) / 2};
 }
 
 // Where the image covers the whole view the background under it need not be painted first.
 void TVisao::AjustaOpacidade() {
-    setAttribute(Qt::WA_OpaquePaintEvent, imagem_ && imagem_->size() == size());
+    setAttribute(Qt::WA_OpaquePaintEvent, imagem_ && TamanhoNaVisao(*imagem_) == size());
+}
+
+QRegion TVisao::NaVisao(const QRegion& alterada) const {
+    const qreal razao = imagem_->devicePixelRatio();
+    if (razao == 1) return alterada.translated(Canto());
+    // every view pixel that shows any part of a changed image pixel
+    QRegion r;
+    for (const QRect& a : alterada) {
+        const QRectF f(a.left() / razao, a.top() / razao, a.width() / razao, a.height() / razao);
+        r += QRect(QPoint(qFloor(f.left()), qFloor(f.top())),
+                   QPoint(qCeil(f.right()) - 1, qCeil(f.bottom()) - 1));
+    }
+    return r.translated(Canto());
 }
 
 void TVisao::RepintaImagem(const QRegion& alterada) {
-    if (imagem_ && !alterada.isEmpty()) repaint(alterada.translated(Canto()));
+    if (imagem_ && !alterada.isEmpty()) repaint(NaVisao(alterada));
 }
 
 void TVisao::AtualizaImagem(const QRegion& alterada) {
-    if (imagem_ && !alterada.isEmpty()) update(alterada.translated(Canto()));
+    if (imagem_ && !alterada.isEmpty()) update(NaVisao(alterada));
 }
 
 void TVisao::paintEvent(QPaintEvent* evento) {
     if (!imagem_) return;
+    // moved to a screen of another ratio: the image is made again for it
+    if (imagem_->devicePixelRatio() != devicePixelRatioF() && MudouTamanho) MudouTamanho();
     const QPoint canto = Canto();
-    const QRect imagem(canto, imagem_->size());
+    const QRect imagem(canto, TamanhoNaVisao(*imagem_));
     QPainter pintor(this);
+    if (imagem_->devicePixelRatio() != 1) {
+        // device pixels straight across: the image's pixels are the screen's
+        const qreal razao = imagem_->devicePixelRatio();
+        for (const QRect& r : evento->region()) {
+            const QRect parte = r & imagem;
+            if (parte.isEmpty()) continue;
+            const QRectF fonte(QPointF(parte.topLeft() - canto) * razao,
+                               QSizeF(parte.size()) * razao);
+            pintor.drawImage(QRectF(parte), *imagem_, fonte);
+        }
+        if (FocoVisivel(this)) DesenhaFoco(pintor, this);
+        return;
+    }
     // Clipped to one rectangle at a time the paint engine copies rows straight across; under
     // the region of several it would blend them pixel by pixel through the clip's spans.
     const bool variasPartes = evento->region().rectCount() > 1;
@@ -56,6 +96,7 @@ void TVisao::paintEvent(QPaintEvent* evento) {
 void TVisao::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     AjustaOpacidade();
+    if (MudouTamanho) MudouTamanho();
 }
 
 void TVisao::mousePressEvent(QMouseEvent* evento) {

@@ -1,7 +1,8 @@
 #pragma once
 // The 3D view: shows the retained view image centred and reports presses and clicks.
 // It never draws the scene itself; its paint event only copies the image, and draws the
-// focus frame on top while the keyboard is on the view.
+// focus frame on top while the keyboard is on the view. The image may be in device pixels,
+// with its device pixel ratio set: it is shown at its size in the view's own pixels.
 
 #include <QImage>
 #include <QWidget>
@@ -19,6 +20,9 @@ class TVisao : public QWidget {
     void AtualizaImagem(const QRegion& alterada);
     // Where the image's top left corner is shown, in the view's pixels.
     QPoint Canto() const;
+
+    // The view's size or its screen's device pixel ratio changed: the image no longer fits.
+    std::function<void()> MudouTamanho;
 
     // Any button, in the view's own pixels.
     std::function<void(Qt::MouseButton botao, int x, int y)> MouseDown;
@@ -39,6 +43,8 @@ class TVisao : public QWidget {
 
   private:
     void AjustaOpacidade();
+    // The part of the view that shows the given image pixels.
+    QRegion NaVisao(const QRegion& alterada) const;
 
     const QImage* imagem_ = nullptr;
     bool clicando_ = false;

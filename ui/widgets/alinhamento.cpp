@@ -1,6 +1,7 @@
 #include "ui/widgets/alinhamento.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -26,9 +27,16 @@ TLayoutAlinhado::~TLayoutAlinhado() {
 void TLayoutAlinhado::Adiciona(QWidget* w, TAlinha alinha) {
     addChildWidget(w);
     int margem = 0;
-    if (alinha == TAlinha::AncoraBase && parentWidget())
+    if ((alinha == TAlinha::AncoraBase || alinha == TAlinha::AncoraLados) && parentWidget())
         margem = parentWidget()->height() - w->geometry().bottom() - 1;
     itens_.push_back({new QWidgetItem(w), alinha, margem});
+    invalidate();
+}
+
+void TLayoutAlinhado::AdicionaAncorado(QWidget* w, int margemDireita) {
+    Adiciona(w, TAlinha::AncoraLados);
+    itens_.back().margemDireita = margemDireita;
+    itens_.back().larguraMinima = w->width();
     invalidate();
 }
 
@@ -83,9 +91,13 @@ void TLayoutAlinhado::setGeometry(const QRect& area) {
     for (const TItem& t : itens_) {
         if (t.item->isEmpty()) continue;
         if (t.alinha == TAlinha::Cliente) Coloca(t.item, livre);
-        if (t.alinha == TAlinha::AncoraBase && t.item->widget()) {
+        if ((t.alinha == TAlinha::AncoraBase || t.alinha == TAlinha::AncoraLados) &&
+            t.item->widget()) {
             QRect r = t.item->widget()->geometry();
             r.setBottom(area.bottom() - t.margemBase);
+            if (t.alinha == TAlinha::AncoraLados)
+                r.setWidth(
+                    std::max(t.larguraMinima, area.right() - t.margemDireita - r.left() + 1));
             Coloca(t.item, r);
         }
     }

@@ -34,8 +34,10 @@ void TPrincipal::SpeedButton1Click() {
 
 void TPrincipal::RedesenhaCamera() {
     // the window's own pipeline step: inspector, point sheet and outside view follow it
-    DesenhaCamera(Cena, *desenho_, TamanhoVisao(),
-                  [this](TVetor camera, TVetor ponto) { CalculaPerspectiva(camera, ponto); });
+    DesenhaCamera(Cena, *desenho_, TamanhoVisao(), [this](TVetor camera, TVetor ponto) {
+        CalculaPerspectiva(camera, ponto);
+        sequencia_ = TSequencia::Camera;
+    });
 }
 
 void TPrincipal::Camera1Click() {

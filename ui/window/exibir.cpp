@@ -15,6 +15,12 @@ void TPrincipal::MontaExibirAdicoes(QMenu* exibir) {
     VistaExterna1 = VistaExterna->toggleViewAction();
     VistaExterna1->setObjectName(QStringLiteral("VistaExterna1"));
     exibir->addAction(VistaExterna1);
+    // docked, it takes room from the window, not from the view: the window grows once settled
+    connect(VistaExterna, &QDockWidget::topLevelChanged, this, [this](bool flutuante) {
+        if (!flutuante)
+            QMetaObject::invokeMethod(
+                this, [this] { AcomodaDoca(); }, Qt::QueuedConnection);
+    });
 
     PerspectivaTotal1 = exibir->addAction(QString());
     PerspectivaTotal1->setObjectName(QStringLiteral("PerspectivaTotal1"));

@@ -70,6 +70,7 @@ void TPrincipal::RetraduzLegendas() {
     PerspectivaTotal1->setText(tr("Perspectiva em todos os pontos"));
     VistaExterna->Retraduz();  // and so its menu item
     RetraduzLeitura();
+    Ampliacao1->setTitle(tr("Ampliação"));
     Idioma1->setTitle(tr("Idioma"));
     // each language by its own name, whichever is in use
     IdiomaPortugues1->setText(QString::fromUtf8("Português"));
@@ -101,6 +102,11 @@ std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
             {AtualizarAoMover1, letra(tr("A", "letra: Atualizar ao mover"))},
             {VistaExterna1, letra(tr("V", "letra: Vista externa"))},
             {PerspectivaTotal1, letra(tr("T", "letra: Perspectiva em todos os pontos"))},
+            {Ampliacao1->menuAction(), letra(tr("l", "letra: Ampliação"))},
+            {Ampliacao100, '1'},
+            {Ampliacao150, '5'},
+            {Ampliacao200, '2'},
+            {Ampliacao300, '3'},
             {Idioma1->menuAction(), letra(tr("I", "letra: Idioma"))},
             {IdiomaPortugues1, 'P'},
             {IdiomaIngles1, 'E'}};

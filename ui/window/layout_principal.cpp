@@ -1,11 +1,9 @@
 // The window's control tree, control by control, at the designed places.
 #include <QActionGroup>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
@@ -87,7 +85,8 @@ void TPrincipal::MontaLayout() {
     alinha->Adiciona(Panel1, TAlinha::Cliente);
 
     Visao = new TVisao(Panel1, "Visao", {0, 0, 708, 400});
-    (new TLayoutAlinhado(Panel1))->Adiciona(Visao, TAlinha::AncoraBase);
+    // its right edge as far from Panel1's as at the design with the inspector hidden (723 − 708)
+    (new TLayoutAlinhado(Panel1))->AdicionaAncorado(Visao, 15);
     const TEstiloTexto rotuloEixos = Negrito("MS Sans Serif", 11, CorMarinho);
     Label5 = CriaRotulo(Panel1, "Label5", QStringLiteral("NI!"), {552, 464, 18, 13}, &rotuloEixos);
     Label5->hide();
@@ -106,8 +105,7 @@ void TPrincipal::MontaLayout() {
     // the captions before the size: the menu bar's height comes from them
     RetraduzLegendas();
     resize(804, menuBar()->sizeHint().height() + 545);
-    if (const QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    ColocaNaTela();
 }
 
 void TPrincipal::MontaMenu() {
@@ -128,6 +126,7 @@ void TPrincipal::MontaMenu() {
     MontaAoVivo(exibir);
     MontaExibirAdicoes(exibir);
     MontaExibirLeitura(exibir);
+    MontaAmpliacao(exibir);
     MontaIdioma(exibir);
 }
 

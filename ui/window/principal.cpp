@@ -1,6 +1,7 @@
 #include "ui/window/principal.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
@@ -58,6 +59,7 @@ void TPrincipal::Liga() {
     });
     Visao->MouseDown = [this](Qt::MouseButton b, int x, int y) { VisaoMouseDown(b, x, y); };
     Visao->Click = [this] { VisaoClick(); };
+    Visao->MudouTamanho = [this] { AgendaRefazVisao(); };
     PaintBox1->Paint = [this](QPainter& p) { PaintBox1Paint(p); };
     PaintBox2->Paint = [this](QPainter& p) { PaintBox2Paint(p); };
     PaintBox1->Eventos.MouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
@@ -74,17 +76,23 @@ void TPrincipal::showEvent(QShowEvent* evento) {
     // activation comes once, after the first showing, whatever the window system reports
     if (ativado_) return;
     ativado_ = true;
+    ColocaNaTela();
+    // the window system may add its frame only once the window is up: checked once more then
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const QScreen* s = screen(); s && !s->availableGeometry().contains(frameGeometry()))
+                ColocaNaTela();
+        },
+        Qt::QueuedConnection);
     FormActivate();
 }
 
 void TPrincipal::FormCreate() {
     Executa([this] {
         MontaPaleta(Cena.Paleta);
-        tela_ = std::make_unique<CanvasRaster>(Visao->width(), Visao->height());
-        desenho_ = std::make_unique<CanvasGravado>(*tela_, Visao->width(), Visao->height());
+        CriaImagem();
         desenho_->DefineCorPincel(RGB(255, 255, 255));
-        tela_->DefineRepinturaParcial([this](const QRegion& r) { Visao->RepintaImagem(r); });
-        Visao->DefineImagem(&tela_->Imagem());
         IniciaCena(Cena);
         StatusPanels[0]->setText(QStringLiteral("X: 1500"));
         StatusPanels[1]->setText(QStringLiteral("Y: 1500"));
@@ -108,7 +116,7 @@ void TPrincipal::FormActivate() {
 }
 
 TTamanho TPrincipal::TamanhoVisao() const {
-    return {Visao->width(), Visao->height()};
+    return tamanho_;
 }
 
 void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {

@@ -85,6 +85,14 @@ class TPrincipal : public QMainWindow {
     static std::array<int, 3> CameraPredefinidaPosicao(int indice);
     // The bars at the camera's integer coordinates, then "Camera"
     void PoeCamera(const std::array<int, 3>& camera);
+    // "Exibir" > "Ampliação": the view's zoom in per cent (100, 150, 200, 300), kept for the
+    // next runs; the picture is drawn again at once
+    void AmpliacaoClick(int percentual);
+    // One zoom up (passo 1) or down (-1), as Ctrl++ and Ctrl+- do
+    void PassoAmpliacao(int passo);
+    int Ampliacao() const { return ampliacao_; }
+    // Image made again at the view's size and drawn by the last sequence, once per pass
+    int VisoesRefeitas() const { return visoesRefeitas_; }
     // Live redraws made so far; one per pass of the event loop at most
     int RedesenhosAoVivo() const { return redesenhosAoVivo_; }
 
@@ -108,6 +116,7 @@ class TPrincipal : public QMainWindow {
     TDadosCena DadosAtuais() const;
     const QString& ArquivoCena() const { return arquivoCena_; }
 
+    // The view image's size in device pixels, with its scale k = zoom × device pixel ratio
     TTamanho TamanhoVisao() const;
     const CanvasRaster& Tela() const { return *tela_; }
 
@@ -135,6 +144,10 @@ class TPrincipal : public QMainWindow {
     QAction* AtualizarAoMover1 = nullptr;
     QMenu *Arquivo1 = nullptr, *Exibir1 = nullptr, *Idioma1 = nullptr;
     QAction *IdiomaPortugues1 = nullptr, *IdiomaIngles1 = nullptr;
+    QMenu* Ampliacao1 = nullptr;
+    QAction *Ampliacao100 = nullptr, *Ampliacao150 = nullptr, *Ampliacao200 = nullptr,
+            *Ampliacao300 = nullptr;
+    QAction *AmpliacaoMais1 = nullptr, *AmpliacaoMenos1 = nullptr;  // Ctrl++, Ctrl+-
     std::unique_ptr<TInspetor> Inspetor;
     TFolhaPonto* FolhaPonto = nullptr;  // owned by the inspector's page control
     QAction* ValoresCompletos1 = nullptr;
@@ -189,6 +202,14 @@ class TPrincipal : public QMainWindow {
     void RetraduzLeitura();
     void RetraduzCameraPredefinida();
     std::vector<std::pair<QAction*, char>> LetrasLeitura() const;
+    // The view's size: the window within the screen, the image following the view
+    void MontaAmpliacao(QMenu* exibir);
+    void ColocaNaTela();
+    void AcomodaDoca();
+    void CriaImagem();
+    void AgendaRefazVisao();
+    void RefazVisao(bool sempre = false);
+    void DesenhaUltimaSequencia();
 
     std::unique_ptr<CanvasRaster> tela_;
     std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG
@@ -199,4 +220,12 @@ class TPrincipal : public QMainWindow {
     bool aoVivoPendente_ = false;
     int redesenhosAoVivo_ = 0;
     QString mensagemAoVivo_;  // what live mode put in the fourth status panel
+    // The sequence that drew the picture last, drawn again when the image is made anew
+    enum class TSequencia { Inicio, Camera, Setar } sequencia_ = TSequencia::Inicio;
+    int ampliacao_ = 100;
+    TTamanho tamanho_;  // of tela_
+    bool refazerPendente_ = false;
+    bool colocadaNaTela_ = false;
+    int visoesRefeitas_ = 0;
+    QString mensagemRefeita_;  // what a failed redraw of a new image put in the status panel
 };

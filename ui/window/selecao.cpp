@@ -4,14 +4,18 @@
 
 #include "geometry/texto_numero.h"
 #include "render/tela.h"
+#include "ui/view/visao_widget.h"
 #include "ui/widgets/controles.h"
 #include "ui/window/principal.h"
 
 namespace {
 
-// Strictly less than 5 pixels apart, without overflow for far-off markers.
-bool Perto(std::int64_t marcador, int mouse) {
-    return marcador > std::int64_t{mouse} - 5 && marcador < std::int64_t{mouse} + 5;
+// Strictly less than 5 pixels of the design apart (5k image pixels when zoomed), without
+// overflow for far-off markers.
+bool Perto(std::int64_t marcador, std::int64_t mouse, double k) {
+    if (k == 1) return marcador > mouse - 5 && marcador < mouse + 5;
+    const long double d = static_cast<long double>(marcador) - static_cast<long double>(mouse);
+    return (d < 0 ? -d : d) < 5.0L * k;
 }
 
 }  // namespace
@@ -23,12 +27,16 @@ void TPrincipal::VisaoMouseDown(Qt::MouseButton, int x, int y) {
         Cena.Selecionado = false;
         // a later row wins; within a row the first column hit
         int selI = -1, selJ = -1;
+        const TTamanho visao = TamanhoVisao();
+        // the image pixel under the pointer: the view's pixels times the device pixel ratio
+        const QPoint canto = Visao->Canto();
+        const TPixel m = PixelDoPonteiro(x - canto.x(), y - canto.y(), visao);
         for (int i = 1; i <= 4; ++i) {
             for (int j = 1; j <= 4; ++j) {
                 const TPonto& p = Cena.RedeProjetada(i, j);
                 // a marker too far away to have a pixel is not under the pointer
-                const std::optional<TPixel> s = PontoTelaSeCabe(p.x, p.y, TamanhoVisao());
-                if (s && Perto(s->x, x) && Perto(s->y, y)) {
+                const std::optional<TPixel> s = PontoTelaSeCabe(p.x, p.y, visao);
+                if (s && Perto(s->x, m.x, visao.Escala) && Perto(s->y, m.y, visao.Escala)) {
                     selI = i;
                     selJ = j;
                     break;
@@ -73,6 +81,7 @@ void TPrincipal::SpBtSelClick() {
         const double z = ConverteNumero(PtControleZ->text().toStdString());
         Cena.RedeControle(Cena.SelI, Cena.SelJ) = {x, y, z};
         CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
+        sequencia_ = TSequencia::Setar;
         LimpaVisao();
         Eixos();
         DesenharSuperficie();

@@ -559,6 +559,24 @@ class TesteLinhaComando : public QObject {
         QTest::newRow("formato duas vezes")
             << QStringList{"--pipeline", "--formato=latex", "--formato", "texto"} << 2
             << "mavo3d: give each option once.";
+        const QString tamanhos =
+            "is not a picture size: give --tamanho WIDTHxHEIGHT in pixels, "
+            "each from 1 to 8192, such as 708x400.";
+        for (const char* ruim : {"100000x100000", "8193x400", "0x400", "708x", "708*400",
+                                 " 708x400", "-708x400", "99999999999x1"})
+            QTest::newRow(qPrintable(QStringLiteral("tamanho %1").arg(ruim)))
+                << QStringList{"--exportar", "a.png", "--tamanho", ruim} << 2
+                << QStringLiteral("mavo3d: '%1' ").arg(QString::fromLatin1(ruim)) + tamanhos;
+        QTest::newRow("ampliacao 250")
+            << QStringList{"--exportar", "a.svg", "--ampliacao", "250"} << 2
+            << "mavo3d: '250' is not a zoom: give --ampliacao 100, 150, 200 or 300.";
+        QTest::newRow("tamanho sem exportar") << QStringList{"--pipeline", "--tamanho", "800x600"}
+                                              << 2 << "mavo3d: --tamanho goes with --exportar.";
+        QTest::newRow("ampliacao sozinha") << QStringList{"--ampliacao", "200"} << 2
+                                           << "mavo3d: --ampliacao goes with --exportar.";
+        QTest::newRow("tamanho duas vezes")
+            << QStringList{"--exportar", "a.png", "--tamanho", "10x10", "--tamanho", "20x20"} << 2
+            << "mavo3d: give each option once.";
     }
 
     // One line on standard error, nothing on standard output, no file left behind.

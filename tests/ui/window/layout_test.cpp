@@ -246,14 +246,15 @@ class TesteLayout : public QObject {
         }
     }
 
-    // The view keeps its width and follows the window's height.
+    // Narrower, the view keeps its designed width; taller, it follows the window's height, and
+    // its image follows the view.
     void redimensiona() {
         janela->resize(janela->width() - 100, janela->height() + 60);
         QApplication::processEvents();
         QCOMPARE(janela->LPanel->width(), 81);
         QCOMPARE(janela->Panel1->width(), 623);
         QCOMPARE(janela->Visao->geometry(), QRect(0, 0, 708, 460));
-        QCOMPARE(janela->Tela().Imagem().size(), QSize(708, 400));
+        QTRY_COMPARE(janela->Tela().Imagem().size(), QSize(708, 460));
         QCOMPARE(janela->CPanel->geometry(), QRect(0, 348, 81, 238));
     }
 

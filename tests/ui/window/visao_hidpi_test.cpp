@@ -1,0 +1,125 @@
+// Under QT_SCALE_FACTOR=2 (see the test's environment): the window opens within its screen,
+// the view image is made in device pixels with their ratio, drawn at k = 2, shown pixel for
+// pixel, and presses and the point sheet speak the view's own pixels.
+#include <QLabel>
+#include <QScreen>
+#include <QSlider>
+#include <QToolButton>
+#include <cmath>
+
+#include "render/desenho_cena.h"
+#include "render/tela.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspector/folha_ponto.h"
+#include "ui/view/visao_widget.h"
+
+namespace {
+
+// The mapping written out with k = zoom × 2.
+TPixel Mapeado(const TPrincipal& j, int i, int k) {
+    const TTamanho t = j.TamanhoVisao();
+    const TPonto& p = j.Cena.RedeProjetada(i, k);
+    const auto r = [&](double v) {
+        return static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(t.Escala) * v));
+    };
+    return {r(p.x) + t.Largura / 2, t.Altura / 2 - r(p.y)};
+}
+
+// The view pixel a press on the marker's image pixel is reported at.
+QPoint NoControle(const TPrincipal& j, int i, int k) {
+    return Ponto(PixelDoControle(Mapeado(j, i, k), j.TamanhoVisao()));
+}
+
+}  // namespace
+
+class TesteVisaoHiDpi : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { janela = JanelaMostrada(); }
+    void cleanup() {
+        janela->AmpliacaoClick(100);
+        janela.reset();
+    }
+
+    // 1600 × 1000 device pixels are 800 × 500 here: the designed window does not fit, so it
+    // opens as large as fits, its title and menu on the screen, and the view follows.
+    void abreDentroDaTela() {
+        TPrincipal& j = *janela;
+        QCOMPARE(j.devicePixelRatioF(), 2.0);
+        const QRect livre = j.screen()->availableGeometry();
+        QCOMPARE(livre.size(), QSize(800, 500));
+        QTRY_VERIFY(livre.contains(j.frameGeometry()));
+        QVERIFY(j.height() < 545);
+        QTRY_COMPARE(j.Tela().Imagem().size(), 2 * j.Visao->size());
+    }
+
+    void imagemEmPixelsDoDispositivo_data() {
+        QTest::addColumn<int>("percentual");
+        QTest::newRow("100%") << 100;
+        QTest::newRow("150%") << 150;
+    }
+
+    void imagemEmPixelsDoDispositivo() {
+        QFETCH(int, percentual);
+        TPrincipal& j = *janela;
+        QTRY_COMPARE(j.Tela().Imagem().size(), 2 * j.Visao->size());
+        j.AmpliacaoClick(percentual);
+        j.TrackBarZ->setValue(1200);
+        QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
+        const QImage& img = j.Tela().Imagem();
+        QCOMPARE(img.size(), 2 * j.Visao->size());
+        QCOMPARE(img.devicePixelRatio(), 2.0);
+        QCOMPARE(j.TamanhoVisao().Escala, 2.0 * percentual / 100);
+        QCOMPARE(j.Tela().LarguraLinha(), percentual == 100 ? 2 : 3);
+
+        // the picture is the drawing at k, in device pixels: not a doubled one
+        TCena c = j.Cena;
+        CanvasRaster fresca(img.width(), img.height());
+        fresca.DefineLarguraLinha(LarguraLinha(j.TamanhoVisao()));
+        DesenhaCamera(c, fresca, j.TamanhoVisao(), [](TVetor, TVetor) {});
+        QVERIFY(fresca.Imagem() == img);
+        int misturados = 0;
+        for (int y = 0; y + 1 < img.height(); y += 2)
+            for (int x = 0; x + 1 < img.width(); x += 2) {
+                const QRgb a = img.pixel(x, y);
+                misturados += a != img.pixel(x + 1, y) || a != img.pixel(x, y + 1) ||
+                              a != img.pixel(x + 1, y + 1);
+            }
+        QVERIFY2(misturados > 200, qPrintable(QString::number(misturados)));
+
+        // the view shows the image's pixels one to one
+        const QImage tela = j.Visao->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(tela.size(), img.size());
+        QVERIFY(tela == img.convertToFormat(QImage::Format_RGB32));
+
+        // markers at the mapping; a press where the view reports them selects them
+        int vistos = 0;
+        for (int i = 1; i <= 4; ++i)
+            for (int k = 1; k <= 4; ++k) {
+                const TPixel s = Mapeado(j, i, k);
+                QCOMPARE(s.x, PixelMarcador(j, i, k).x);
+                const QPoint p = NoControle(j, i, k);
+                if (!j.Visao->rect().adjusted(4, 4, -4, -4).contains(p)) continue;
+                ++vistos;
+                QCOMPARE(img.pixel(Ponto(s)), qRgb(255, 0, 0));
+                QTest::mouseClick(j.Visao, Qt::LeftButton, {}, p);
+                QVERIFY(j.Cena.Selecionado && j.Cena.SelI == i && j.Cena.SelJ == k);
+            }
+        QVERIFY(vistos >= 8);
+
+        // the point sheet: the pixel in the view's own pixels, as the press reported it
+        j.Camera1Click();
+        QTRY_VERIFY(j.FolhaPonto->Pixel);
+        QTRY_COMPARE(j.Tela().Imagem().size(), 2 * j.Visao->size());
+        const QPoint p = NoControle(j, j.Cena.SelI, j.Cena.SelJ);
+        QTest::mouseClick(j.Visao, Qt::LeftButton, {}, p);
+        QCOMPARE(j.FolhaPonto->Pixel->text(), QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()));
+    }
+
+  private:
+    std::unique_ptr<TPrincipal> janela;
+};
+
+QTEST_MAIN(TesteVisaoHiDpi)
+#include "visao_hidpi_test.moc"
