@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/limite_tempo.h"
 #include "tests/programa.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_P(Hostil, UmaLinhaNadaDeixado) {
         c.script
             ? RodaPrograma("/bin/sh", {"-c", c.script, QStringLiteral(MAVO3D)}, ambiente, d.path())
             : RodaPrograma(QStringLiteral(MAVO3D), c.argumentos, ambiente, d.path());
-    EXPECT_LT(relogio.elapsed(), 5000);
+    EXPECT_LT(relogio.elapsed(), LimiteMs);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.erro.toStdString(), c.erro.empty() ? "" : c.erro + "\n");
     EXPECT_EQ(conteudo(), antes);

@@ -22,6 +22,7 @@
 
 #include "geometry/erros.h"
 #include "surface/bezier.h"
+#include "tests/limite_tempo.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ TEST(ArquivoCena, MuitosCamposDesconhecidos) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - inicio);
     EXPECT_TRUE(d == InterpretaCena(Exemplo, "cena.mavo3d"));
-    EXPECT_LT(ms.count(), 3000);  // sanitizers included; quadratic look-ups took a minute
+    EXPECT_LT(ms.count(), LimiteMs);
 }
 
 TEST(ArquivoCena, Citacao) {

@@ -10,6 +10,7 @@
 
 #include "document/arquivo_cena.h"
 #include "geometry/erros.h"
+#include "tests/limite_tempo.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(CorpusDaCena, CadaEntradaTerminaComoDeve) {
         } catch (const EErro& e) {
             mensagem = e.what();
         }
-        EXPECT_LT(relogio.elapsed(), 2000);
+        EXPECT_LT(relogio.elapsed(), LimiteMs);
         // a message quotes the file briefly, never the file itself
         EXPECT_LT(mensagem.size(), 200u);
         if (nome.startsWith("semente-")) {
