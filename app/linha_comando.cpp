@@ -10,8 +10,10 @@
 #include "document/arquivo_cena.h"
 #include "document/exporta_imagem.h"
 #include "document/pipeline_texto.h"
+#include "document/superficie_texto.h"
 #include "geometry/erros.h"
 #include "language/idioma.h"
+#include "render/construcao_desenho.h"
 
 namespace {
 
@@ -32,6 +34,13 @@ struct TOpcoes {
         QStringLiteral("pipeline"),
         QCoreApplication::translate("LinhaComando",
                                     "Sem janela: escreve os valores do inspetor na saída padrão.")};
+    QCommandLineOption superficie{
+        QStringLiteral("superficie"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Sem janela: escreve como S(s, t) é construído (o ponto, "
+                                    "as tangentes, a normal, os pesos, os níveis de de "
+                                    "Casteljau e o pixel), por exemplo 0,3/0,7."),
+        QStringLiteral("S/T")};
     QCommandLineOption camera{
         QStringLiteral("camera"),
         QCoreApplication::translate("LinhaComando",
@@ -51,7 +60,7 @@ void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
         "LinhaComando",
         "Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera, o.idioma});
+    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.superficie, o.camera, o.idioma});
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QCoreApplication::translate("LinhaComando", "Uma cena .mavo3d."),
                             QStringLiteral("[arquivo.mavo3d]"));
@@ -101,10 +110,15 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
         return Erro(Uso, QStringLiteral("give at most one scene file"));
     if (p.isSet(o.exportar) && p.isSet(o.pipeline))
         return Erro(Uso, QStringLiteral("give --exportar or --pipeline, not both"));
-    if (p.values(o.exportar).size() > 1 || p.values(o.camera).size() > 1)
+    if (p.isSet(o.superficie) && (p.isSet(o.exportar) || p.isSet(o.pipeline)))
+        return Erro(Uso,
+                    QStringLiteral("give --superficie alone, not with --exportar or --pipeline"));
+    if (p.values(o.exportar).size() > 1 || p.values(o.camera).size() > 1 ||
+        p.values(o.superficie).size() > 1)
         return Erro(Uso, QStringLiteral("give each option once"));
-    if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline))
-        return Erro(Uso, QStringLiteral("--camera goes with --exportar or --pipeline"));
+    if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline) && !p.isSet(o.superficie))
+        return Erro(Uso,
+                    QStringLiteral("--camera goes with --exportar, --pipeline or --superficie"));
     return -1;
 }
 
@@ -197,7 +211,8 @@ void GuardaPartidaDaTela(bool ligada) {
 bool PedeJanela(int argc, char* argv[]) {
     static const char* const semJanela[] = {"-h",         "--help",     "-?",
                                             "--help-all", "-v",         "--version",
-                                            "--exportar", "--pipeline", "--camera"};
+                                            "--exportar", "--pipeline", "--camera",
+                                            "--superficie"};
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
         if (std::strcmp(a, "--") == 0) break;
@@ -217,8 +232,10 @@ int ExecutaSemJanela(int argc, char* argv[]) {
     std::optional<TIdioma> idioma;
     if (const int fim = Analisa(p, o, QCoreApplication::arguments(), idioma); fim >= 0) return fim;
 
+    std::pair<double, double> parametros{};
     try {
         if (p.isSet(o.exportar)) FormatoImagem(p.value(o.exportar));
+        if (p.isSet(o.superficie)) parametros = InterpretaParametros(p.value(o.superficie));
     } catch (const EErro& e) {
         return Erro(Uso, QString::fromUtf8(e.what()));
     }
@@ -248,7 +265,20 @@ int ExecutaSemJanela(int argc, char* argv[]) {
                                 .arg(dados.Camera[2])
                                 .arg(QString::fromUtf8(e.what())));
     }
-    if (p.isSet(o.pipeline)) {
+    if (p.isSet(o.superficie)) {
+        std::string linhas;
+        try {
+            const TConstrucao c =
+                Constroi(cena.RedeControle, parametros.first, parametros.second, true);
+            linhas = TextoLinhas(
+                LinhasSuperficie(c, PixelConstrucao(c.Ponto, cena.MatrizFinal,
+                                                    TTamanho{LarguraImagem, AlturaImagem}, false)));
+        } catch (const EErro& e) {
+            return Erro(Falhou, QString::fromUtf8(e.what()));
+        }
+        texto.Texto = linhas;
+    }
+    if (p.isSet(o.pipeline) || p.isSet(o.superficie)) {
         std::fwrite(texto.Texto.data(), 1, texto.Texto.size(), stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
             return Erro(Falhou, QStringLiteral("the standard output cannot be written"));

@@ -31,6 +31,11 @@ std::optional<TPixel> PontoTelaSeCabe(double px, double py, TTamanho visao) {
     return PontoTela(px, py, visao);
 }
 
+TProjetado PontoProjetado(int sx, int sy, TTamanho visao) {
+    return {static_cast<double>(std::int64_t{sx} - visao.Largura / 2),
+            static_cast<double>(std::int64_t{visao.Altura / 2} - sy)};
+}
+
 void LimpaVisao(Canvas& tela, TTamanho visao) {
     tela.DefineCorPincel(RGB(255, 255, 255));
     tela.Rectangle(-1, -1, std::int64_t{visao.Largura} + 1, std::int64_t{visao.Altura} + 1);

@@ -116,3 +116,18 @@ TEST(LimpaVisao, PincelBrancoERetanguloAlemDasBordas) {
     EXPECT_EQ(r.cor, RGB(1, 2, 3));  // the outline uses whatever pen was left
     EXPECT_EQ(g.caneta, RGB(1, 2, 3));
 }
+
+// The inverse mapping lands back on the same pixel, for even and odd view sizes.
+TEST(PontoProjetado, VoltaAoMesmoPixel) {
+    for (const TTamanho v : {Projeto, TTamanho{707, 401}, TTamanho{1, 1}})
+        for (const int sx : {0, 1, 353, 354, 707, -40, 2000})
+            for (const int sy : {0, 199, 200, 399, -7}) {
+                const TProjetado p = PontoProjetado(sx, sy, v);
+                const TPixel s = PontoTela(p.x, p.y, v);
+                EXPECT_EQ(s.x, sx);
+                EXPECT_EQ(s.y, sy);
+            }
+    const TProjetado centro = PontoProjetado(354, 200, Projeto);
+    EXPECT_EQ(centro.x, 0);
+    EXPECT_EQ(centro.y, 0);
+}

@@ -84,9 +84,10 @@ void TPrincipal::RetraduzLegendas() {
     DefineLegenda(CPanel->findChild<QLabel*>(QStringLiteral("Label2")), tr("Cor:"));
     Inspetor->Retraduz();
     FolhaPonto->Retraduz();
+    RetraduzEdicao();
 }
 
-std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
+std::vector<std::pair<QAction*, char>> TPrincipal::LetrasDaJanela() const {
     // each caption's letter is chosen with the caption, in each language
     const auto letra = [](const QString& t) { return t.isEmpty() ? '\0' : t.at(0).toLatin1(); };
     return {{Arquivo1->menuAction(), letra(tr("A", "Alt+letra: Arquivo"))},
