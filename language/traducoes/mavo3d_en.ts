@@ -509,6 +509,26 @@
         <source>Soma dos pesos: %1</source>
         <translation>Sum of the weights: %1</translation>
     </message>
+    <message>
+        <source>s de 0 a 1, em passos de 0,01.</source>
+        <translation>s from 0 to 1, in steps of 0,01.</translation>
+    </message>
+    <message>
+        <source>t de 0 a 1, em passos de 0,01.</source>
+        <translation>t from 0 to 1, in steps of 0,01.</translation>
+    </message>
+    <message>
+        <source>Rolagem da folha Superfície</source>
+        <translation>Scrolling of the Surface sheet</translation>
+    </message>
+    <message>
+        <source>Mostra o resto da construção.</source>
+        <translation>Shows the rest of the construction.</translation>
+    </message>
+    <message>
+        <source>A folha Ponto mostra o caminho de S(s, t) pelo pipeline em vez do ponto selecionado.</source>
+        <translation>The Point sheet shows the road of S(s, t) through the pipeline instead of the selected point.</translation>
+    </message>
 </context>
 <context>
     <name>TInspetor</name>
@@ -722,7 +742,7 @@
     <message>
         <source>d</source>
         <comment>Alt+letra: Editar</comment>
-        <translation>E</translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>D</source>
