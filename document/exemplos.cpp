@@ -32,9 +32,9 @@ std::vector<TExemplo> Monta() {
                  })});
     // the four inner points raised
     e.push_back(
-        {QT_TRANSLATE_NOOP("Exemplos", "Calombo"), Rede({1500, 900, 1800}, [](int r, int c) {
+        {QT_TRANSLATE_NOOP("Exemplos", "Calombo"), Rede({1500, 700, 1800}, [](int r, int c) {
              const bool dentro = r > 1 && r < 4 && c > 1 && c < 4;
-             return TPonto{X(c), dentro ? 350.0 : 0.0, Z(r)};
+             return TPonto{X(c), dentro ? 170.0 : 0.0, Z(r)};
          })});
     // up and down across the columns
     e.push_back({QT_TRANSLATE_NOOP("Exemplos", "Onda"), Rede({600, 900, 2000}, [](int r, int c) {
