@@ -5,7 +5,9 @@
 // back; the release makes the move one undo step.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
+#include "geometry/texto_numero.h"
 #include "render/arrasto.h"
 #include "render/canvas_raster.h"
 #include "ui/inspector/folha_ponto.h"
@@ -88,6 +90,7 @@ void TPrincipal::VisaoMouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers tecla
     arrasto_.Pendente = false;
     PassoArrasto(x, y, teclas);
     arrasto_.Ativo = false;
+    AtualizaDepoisDoArrasto();
     qApp->removeEventFilter(FiltroEsc());
     RegistraPasso(TTipoPasso::Mover, arrasto_.I, arrasto_.J);
     MarcaAlteracoes();
@@ -131,7 +134,20 @@ void TPrincipal::CancelaArrasto() {
 }
 
 void TPrincipal::AtualizaDepoisDoArrasto() {
-    if (Cena.Selecionado) MostraSelecionado();
+    // The label stays [i,j] through the drag, and the boxes are written at most 30 times a
+    // second: painting three edits costs more than the view's whole redraw. The drag's end
+    // writes them whatever the time.
+    if (Cena.Selecionado && (!arrasto_.Ativo || !arrasto_.Caixas.isValid() ||
+                             arrasto_.Caixas.elapsed() >= 33)) {
+        arrasto_.Caixas.start();
+        const TPonto& p = Cena.RedeControle(Cena.SelI, Cena.SelJ);
+        const std::pair<QLineEdit*, double> caixas[] = {
+            {PtControleX, p.x}, {PtControleY, p.y}, {PtControleZ, p.z}};
+        for (const auto& [caixa, valor] : caixas) {
+            const QString texto = QString::fromStdString(TextoNumero(valor));
+            if (caixa->text() != texto) caixa->setText(texto);
+        }
+    }
     FolhaPonto->Atualiza();
     FolhaSuperficie->Atualiza();
     Visao->AtualizaImagem(tela_->TomaAlterada());

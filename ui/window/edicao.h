@@ -3,6 +3,7 @@
 // the view, not the shape, and is no part of them.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QUndoCommand>
 #include <functional>
@@ -45,5 +46,6 @@ struct TArrasto {
     QPoint Inicio, Alvo;
     Qt::KeyboardModifiers Teclas;
     int I = 0, J = 0;
-    TPonto Original;  // where the point was before the drag
+    TPonto Original;       // where the point was before the drag
+    QElapsedTimer Caixas;  // since the coordinate boxes were last written
 };
