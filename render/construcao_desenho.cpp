@@ -45,8 +45,9 @@ class TDesenho {
         if (!pa || !pb) return;
         tela_.MoveTo(pa->x, pa->y);
         tela_.LineTo(pb->x, pb->y);
-        const double dx = static_cast<double>(pa->x - pb->x),
-                     dy = static_cast<double>(pa->y - pb->y);
+        // in double: pixels far outside the view would overflow a 64-bit difference
+        const double dx = static_cast<double>(pa->x) - static_cast<double>(pb->x);
+        const double dy = static_cast<double>(pa->y) - static_cast<double>(pb->y);
         const double n = std::hypot(dx, dy);
         if (!(n > 0) || !std::isfinite(n)) return;
         for (const double ang : {0.45, -0.45}) {
