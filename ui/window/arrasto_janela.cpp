@@ -137,8 +137,8 @@ void TPrincipal::AtualizaDepoisDoArrasto() {
     // The label stays [i,j] through the drag, and the boxes are written at most 30 times a
     // second: painting three edits costs more than the view's whole redraw. The drag's end
     // writes them whatever the time.
-    if (Cena.Selecionado && (!arrasto_.Ativo || !arrasto_.Caixas.isValid() ||
-                             arrasto_.Caixas.elapsed() >= 33)) {
+    if (Cena.Selecionado &&
+        (!arrasto_.Ativo || !arrasto_.Caixas.isValid() || arrasto_.Caixas.elapsed() >= 33)) {
         arrasto_.Caixas.start();
         const TPonto& p = Cena.RedeControle(Cena.SelI, Cena.SelJ);
         const std::pair<QLineEdit*, double> caixas[] = {
