@@ -15,8 +15,10 @@
 #include "document/pipeline_gravado.h"
 #include "document/pipeline_latex.h"
 #include "document/pipeline_texto.h"
+#include "document/superficie_texto.h"
 #include "geometry/erros.h"
 #include "language/idioma.h"
+#include "render/construcao_desenho.h"
 
 namespace {
 
@@ -39,6 +41,13 @@ struct TOpcoes {
         QStringLiteral("pipeline"),
         QCoreApplication::translate("LinhaComando",
                                     "Sem janela: escreve os valores do inspetor na saída padrão.")};
+    QCommandLineOption superficie{
+        QStringLiteral("superficie"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Sem janela: escreve como S(s, t) é construído (o ponto, "
+                                    "as tangentes, a normal, os pesos, os níveis de de "
+                                    "Casteljau e o pixel), por exemplo 0,3/0,7."),
+        QStringLiteral("S/T")};
     QCommandLineOption camera{
         QStringLiteral("camera"),
         QCoreApplication::translate("LinhaComando",
@@ -69,8 +78,8 @@ struct TOpcoes {
                                     "Com --pipeline: texto (padrão, uma linha por item) ou latex "
                                     "(matrizes bmatrix do amsmath)."),
         QStringLiteral("texto|latex")};
-    const QCommandLineOption* comValor[6] = {&exportar, &camera, &idioma,
-                                            &formato,  &tamanho, &ampliacao};
+    const QCommandLineOption* comValor[7] = {&exportar, &camera,    &idioma,    &formato,
+                                             &tamanho,  &ampliacao, &superficie};
 
     TOpcoes() = default;
     TOpcoes(const TOpcoes&) = delete;  // comValor points into this very object
@@ -82,8 +91,8 @@ void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
         "LinhaComando",
         "Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.camera, o.formato, o.tamanho,
-                  o.ampliacao, o.idioma});
+    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.superficie, o.camera, o.formato,
+                  o.tamanho, o.ampliacao, o.idioma});
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QCoreApplication::translate("LinhaComando", "Uma cena .mavo3d."),
                             QStringLiteral("[arquivo.mavo3d]"));
@@ -151,8 +160,11 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
         return Erro(Uso, QStringLiteral("give at most one scene file"));
     if (p.isSet(o.exportar) && p.isSet(o.pipeline))
         return Erro(Uso, QStringLiteral("give --exportar or --pipeline, not both"));
+    if (p.isSet(o.superficie) && (p.isSet(o.exportar) || p.isSet(o.pipeline)))
+        return Erro(Uso,
+                    QStringLiteral("give --superficie alone, not with --exportar or --pipeline"));
     if (p.values(o.exportar).size() > 1 || p.values(o.camera).size() > 1 ||
-        p.values(o.formato).size() > 1)
+        p.values(o.formato).size() > 1 || p.values(o.superficie).size() > 1)
         return Erro(Uso, QStringLiteral("give each option once"));
     if (p.isSet(o.formato) && !p.isSet(o.pipeline))
         return Erro(Uso, QStringLiteral("--formato goes with --pipeline"));
@@ -160,9 +172,10 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
         p.value(o.formato) != QLatin1String("latex"))
         return Erro(Uso, QStringLiteral("'%1' is not a format: give --formato texto or "
                                         "--formato latex")
-                             .arg(p.value(o.formato)));
-    if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline))
-        return Erro(Uso, QStringLiteral("--camera goes with --exportar or --pipeline"));
+                             .arg(Citacao(p.value(o.formato))));
+    if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline) && !p.isSet(o.superficie))
+        return Erro(Uso,
+                    QStringLiteral("--camera goes with --exportar, --pipeline or --superficie"));
     if (p.values(o.tamanho).size() > 1 || p.values(o.ampliacao).size() > 1)
         return Erro(Uso, QStringLiteral("give each option once"));
     for (const QCommandLineOption* so : {&o.tamanho, &o.ampliacao})
@@ -281,9 +294,10 @@ int ConfereUtf8(int argc, char* argv[]) {
 }
 
 bool PedeJanela(int argc, char* argv[]) {
-    static const char* const semJanela[] = {"-h",       "--help",    "-?",         "--help-all",
-                                            "-v",       "--version", "--exportar", "--pipeline",
-                                            "--camera", "--formato", "--tamanho", "--ampliacao"};
+    static const char* const semJanela[] = {
+        "-h",         "--help",     "-?",       "--help-all", "-v",        "--version",
+        "--exportar", "--pipeline", "--camera", "--formato",  "--tamanho", "--ampliacao",
+        "--superficie"};
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
         if (std::strcmp(a, "--") == 0) break;
@@ -306,11 +320,13 @@ int ExecutaSemJanela(int argc, char* argv[]) {
     if (const int fim = Analisa(p, o, argumentos, idioma); fim >= 0) return fim;
 
     TTamanho tamanho{LarguraImagem, AlturaImagem};
+    std::pair<double, double> parametros{};
     try {
         if (p.isSet(o.exportar)) FormatoImagem(p.value(o.exportar));
         if (p.isSet(o.tamanho)) tamanho = InterpretaTamanho(p.value(o.tamanho));
         if (p.isSet(o.ampliacao))
             tamanho.Escala = InterpretaAmpliacao(p.value(o.ampliacao)) / 100.0;
+        if (p.isSet(o.superficie)) parametros = InterpretaParametros(p.value(o.superficie));
     } catch (const EErro& e) {
         return Erro(Uso, QString::fromUtf8(e.what()));
     }
@@ -340,8 +356,21 @@ int ExecutaSemJanela(int argc, char* argv[]) {
                                 .arg(dados.Camera[2])
                                 .arg(QString::fromUtf8(e.what())));
     }
-    if (p.isSet(o.pipeline)) {
-        const std::string texto = TextoDoPipeline(valores, p.value(o.formato));
+    if (p.isSet(o.pipeline) || p.isSet(o.superficie)) {
+        std::string texto;
+        if (p.isSet(o.superficie)) {
+            try {
+                const TConstrucao c =
+                    Constroi(cena.RedeControle, parametros.first, parametros.second, true);
+                texto = TextoLinhas(LinhasSuperficie(
+                    c, PixelConstrucao(c.Ponto, cena.MatrizFinal,
+                                       TTamanho{LarguraImagem, AlturaImagem}, false)));
+            } catch (const EErro& e) {
+                return Erro(Falhou, QString::fromUtf8(e.what()));
+            }
+        } else {
+            texto = TextoDoPipeline(valores, p.value(o.formato));
+        }
         std::fwrite(texto.data(), 1, texto.size(), stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Erro(Falhou, SemSaida);
         return Sucesso;

@@ -63,6 +63,12 @@ struct TCena {
 
     // Off: single points are placed without division by w. On: divided by w, as the floor.
     bool PerspectivaTotal = false;
+
+    // Drawing aids, all off at start: the control net, the points' labels, and how S(s, t)
+    // is built (s along the net's rows, t along its columns; de Casteljau along s first).
+    bool RedeVisivel = false, RotulosVisiveis = false, ConstrucaoVisivel = false;
+    double ParametroS = 0.5, ParametroT = 0.5;
+    bool SPrimeiro = true;
 };
 
 TMatriz MatrizIdentidade();

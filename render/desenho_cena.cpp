@@ -1,9 +1,11 @@
 #include "render/desenho_cena.h"
 
+#include "render/construcao_desenho.h"
 #include "render/eixos.h"
 #include "render/grade.h"
 #include "render/marcadores.h"
 #include "render/piso.h"
+#include "render/rede_controle.h"
 #include "render/tela.h"
 
 void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador) {
@@ -20,15 +22,20 @@ void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, const TCalculaPipe
     LimpaVisao(tela, visao);
     Eixos(tela, visao, cena.MatrizFinal, FonteEixos(), cena.PerspectivaTotal);
     // painter's order: the floor lies under the surface only when seen from above
+    // the net, the labels and the construction only where they are switched on
+    const auto superficie = [&] {
+        DesenhaRedeSeVisivel(tela, visao, cena, cena.MatrizFinal);
+        SuperBezier(cena, tela, visao);
+        ProjetaControle(cena, cena.RedeControle);
+        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
+        DesenhaRotulosSeVisiveis(tela, visao, cena, cena.RedeProjetada);
+        DesenhaConstrucaoSeVisivel(tela, visao, cena, cena.MatrizFinal);
+    };
     if (cena.PosCamera[2] > 0) {
         DesenharSuperficie(cena, tela, visao);
-        SuperBezier(cena, tela, visao);
-        ProjetaControle(cena, cena.RedeControle);
-        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
+        superficie();
     } else {
-        SuperBezier(cena, tela, visao);
-        ProjetaControle(cena, cena.RedeControle);
-        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
+        superficie();
         DesenharSuperficie(cena, tela, visao);
     }
 }

@@ -50,6 +50,12 @@ std::optional<TPixel> PontoTelaSeCabe(double px, double py, TTamanho visao) {
     return Coloca(*rx, *ry, visao);
 }
 
+TProjetado PontoProjetado(int sx, int sy, TTamanho visao) {
+    // at k = 1 exactly the pixel's offset from the centre
+    return {static_cast<double>(std::int64_t{sx} - visao.Largura / 2) / visao.Escala,
+            static_cast<double>(std::int64_t{visao.Altura / 2} - sy) / visao.Escala};
+}
+
 void LimpaVisao(Canvas& tela, TTamanho visao) {
     tela.DefineCorPincel(RGB(255, 255, 255));
     tela.Rectangle(-1, -1, std::int64_t{visao.Largura} + 1, std::int64_t{visao.Altura} + 1);

@@ -7,10 +7,12 @@
 
 #include "geometry/erros.h"
 #include "geometry/observador_mudo.h"
+#include "render/construcao_desenho.h"
 #include "render/eixos.h"
 #include "render/grade.h"
 #include "render/marcadores.h"
 #include "render/piso.h"
+#include "render/rede_controle.h"
 #include "render/tela.h"
 
 namespace {
@@ -78,14 +80,18 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
         return Parte([&] { DesenhaPiso(tela, visao, final, cena.CorFundo); });
     };
     const auto superficie = [&] {
+        const bool rede = Parte([&] { DesenhaRedeSeVisivel(tela, visao, cena, final); });
         const bool malha =
             Parte([&] { DesenhaGrid(tela, visao, cena.Malha, final, cena.CorFrente, persp); });
         const bool marcadores = Parte([&] {
             const TRede rede = ProjetaRede(cena.RedeControle, final, persp);
             DesenhaControle(tela, visao, rede, {cena.Selecionado, cena.SelI, cena.SelJ},
                             cena.CorFrente);
+            DesenhaRotulosSeVisiveis(tela, visao, cena, rede);
         });
-        return malha && marcadores;
+        const bool construcao =
+            Parte([&] { DesenhaConstrucaoSeVisivel(tela, visao, cena, final); });
+        return rede && malha && marcadores && construcao;
     };
     if (orbita.Elevacao > 0) {
         tudo = piso() && tudo;

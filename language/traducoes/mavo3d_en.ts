@@ -288,6 +288,29 @@
     </message>
 </context>
 <context>
+    <name>Exemplos</name>
+    <message>
+        <source>Rede inicial</source>
+        <translation>Start-up net</translation>
+    </message>
+    <message>
+        <source>Sela</source>
+        <translation>Saddle</translation>
+    </message>
+    <message>
+        <source>Calombo</source>
+        <translation>Bump</translation>
+    </message>
+    <message>
+        <source>Onda</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>Torção</source>
+        <translation>Twist</translation>
+    </message>
+</context>
+<context>
     <name>LinhaComando</name>
     <message>
         <source>Mostra esta ajuda.</source>
@@ -332,6 +355,10 @@
     <message>
         <source>Com --exportar: a ampliação do desenho, 100, 150, 200 ou 300 por cento (padrão: 100).</source>
         <translation>With --exportar: the drawing&apos;s zoom, 100, 150, 200 or 300 per cent (default: 100).</translation>
+    </message>
+    <message>
+        <source>Sem janela: escreve como S(s, t) é construído (o ponto, as tangentes, a normal, os pesos, os níveis de de Casteljau e o pixel), por exemplo 0,3/0,7.</source>
+        <translation>No window: prints how S(s, t) is built (the point, the tangents, the normal, the weights, the de Casteljau levels and the pixel), for example 0,3/0,7.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +472,89 @@
     <message>
         <source>Sem pixel: w ≤ 0</source>
         <translation>No pixel: w ≤ 0</translation>
+    </message>
+    <message>
+        <source>S(s, t)</source>
+        <translation>S(s, t)</translation>
+    </message>
+</context>
+<context>
+    <name>TFolhaSuperficie</name>
+    <message>
+        <source>Superfície</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Parâmetro s</source>
+        <translation>Parameter s</translation>
+    </message>
+    <message>
+        <source>Parâmetro t</source>
+        <translation>Parameter t</translation>
+    </message>
+    <message>
+        <source>De 0 a 1, com vírgula decimal; Enter aplica.</source>
+        <translation>From 0 to 1, with the decimal comma; Enter applies.</translation>
+    </message>
+    <message>
+        <source>s pesa as linhas da rede (o primeiro índice). </source>
+        <translation>s weights the net&apos;s rows (the first index). </translation>
+    </message>
+    <message>
+        <source>t pesa as colunas da rede (o segundo índice). </source>
+        <translation>t weights the net&apos;s columns (the second index). </translation>
+    </message>
+    <message>
+        <source>s primeiro</source>
+        <translation>s first</translation>
+    </message>
+    <message>
+        <source>t primeiro</source>
+        <translation>t first</translation>
+    </message>
+    <message>
+        <source>Construção de de Casteljau ao longo de s, depois de t.</source>
+        <translation>De Casteljau construction along s, then along t.</translation>
+    </message>
+    <message>
+        <source>Construção de de Casteljau ao longo de t, depois de s.</source>
+        <translation>De Casteljau construction along t, then along s.</translation>
+    </message>
+    <message>
+        <source>Seguir S(s, t) na folha Ponto</source>
+        <translation>Follow S(s, t) on the Point sheet</translation>
+    </message>
+    <message>
+        <source>Construção de S(s, t)</source>
+        <translation>Construction of S(s, t)</translation>
+    </message>
+    <message>
+        <source>S, as tangentes, a normal unitária, os pesos B_k(s)·B_l(t) (linha k, coluna l), os níveis de de Casteljau (s1[curva,ponto]...) e o pixel do marcador de S.</source>
+        <translation>S, the tangents, the unit normal, the weights B_k(s)·B_l(t) (row k, column l), the de Casteljau levels (s1[curve,point]...) and the pixel of S&apos;s marker.</translation>
+    </message>
+    <message>
+        <source>Soma dos pesos: %1</source>
+        <translation>Sum of the weights: %1</translation>
+    </message>
+    <message>
+        <source>s de 0 a 1, em passos de 0,01.</source>
+        <translation>s from 0 to 1, in steps of 0,01.</translation>
+    </message>
+    <message>
+        <source>t de 0 a 1, em passos de 0,01.</source>
+        <translation>t from 0 to 1, in steps of 0,01.</translation>
+    </message>
+    <message>
+        <source>Rolagem da folha Superfície</source>
+        <translation>Scrolling of the Surface sheet</translation>
+    </message>
+    <message>
+        <source>Mostra o resto da construção.</source>
+        <translation>Shows the rest of the construction.</translation>
+    </message>
+    <message>
+        <source>A folha Ponto mostra o caminho de S(s, t) pelo pipeline em vez do ponto selecionado.</source>
+        <translation>The Point sheet shows the road of S(s, t) through the pipeline instead of the selected point.</translation>
     </message>
 </context>
 <context>
@@ -704,9 +814,100 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>l</source>
+        <source>o</source>
         <comment>letra: Ampliação</comment>
         <translation>Z</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Exemplos</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Rede de controle</source>
+        <translation>Control net</translation>
+    </message>
+    <message>
+        <source>Rótulos dos pontos</source>
+        <translation>Point labels</translation>
+    </message>
+    <message>
+        <source>Construção de de Casteljau</source>
+        <translation>De Casteljau construction</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>Alt+letra: Editar</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>letra: Desfazer</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>letra: Refazer</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>letra: Exemplos</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>letra: Rede de controle</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <comment>letra: Rótulos dos pontos</comment>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>j</source>
+        <comment>letra: Construção de de Casteljau</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>setar ponto [%1,%2]</source>
+        <translation>set point [%1,%2]</translation>
+    </message>
+    <message>
+        <source>mover ponto [%1,%2]</source>
+        <translation>move point [%1,%2]</translation>
+    </message>
+    <message>
+        <source>cor da frente</source>
+        <translation>front colour</translation>
+    </message>
+    <message>
+        <source>cor do fundo</source>
+        <translation>background colour</translation>
+    </message>
+    <message>
+        <source>exemplo %1</source>
+        <translation>example %1</translation>
+    </message>
+    <message>
+        <source>Desfazer %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Refazer %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QUndoStack>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "surface/bezier.h"
 #include "tests/render/canvas_gravador.h"
 #include "tests/render/observador_mudo.h"
+#include "ui/view/visao_widget.h"
 #include "ui/window/principal.h"
 
 namespace {
@@ -245,6 +248,48 @@ void CameraNaJanelaMovendo(benchmark::State& estado) {
 }
 BENCHMARK(CameraNaJanelaMovendo)->Unit(benchmark::kMicrosecond);
 
+// A drag of control point [2,3] in the shown window, as the platform's events drive it.
+class TArrastoBench {
+  public:
+    explicit TArrastoBench(TPrincipal& janela) : j_(janela) {
+        const TPonto& p = j_.Cena.RedeProjetada(2, 3);
+        const TPixel s = PontoTela(p.x, p.y, j_.TamanhoVisao());
+        de_ = QPoint(static_cast<int>(s.x), static_cast<int>(s.y));
+        Mouse(QEvent::MouseButtonPress, de_, Qt::LeftButton, Qt::LeftButton);
+        Passo();  // beyond the drag distance: the drag has begun
+    }
+    ~TArrastoBench() {
+        Mouse(QEvent::MouseButtonRelease, de_, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+        j_.Historico->undo();
+        QApplication::processEvents();
+    }
+
+    // The pointer moves; the queued step places the point and redraws; the view is painted.
+    void Passo() {
+        Mouse(QEvent::MouseMove, de_ + QPoint((++vez_ % 2) ? 20 : 30, -10), Qt::NoButton,
+              Qt::LeftButton);
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+
+  private:
+    void Mouse(QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(tipo, QPointF(p), j_.Visao->mapToGlobal(QPointF(p)), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(j_.Visao, &e);
+    }
+
+    TPrincipal& j_;
+    QPoint de_;
+    int vez_ = 0;
+};
+
+void PassoDeArrasto(benchmark::State& estado) {
+    TArrastoBench arrasto(Janela());
+    for (auto _ : estado) arrasto.Passo();
+}
+BENCHMARK(PassoDeArrasto)->Unit(benchmark::kMicrosecond);
+
 template <class F>
 double Micros(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -334,6 +379,25 @@ void TelaGrande(benchmark::State& estado) {
     estado.counters["redesenho/fill"] = Mediana(razao);
 }
 BENCHMARK(TelaGrande)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// A drag step against "Camera", each once per round, in turn, on the same window (the drag
+// stays on; "Camera" redraws the same scene): medians and the median ratio per round.
+void ArrastoECamera(benchmark::State& estado) {
+    TPrincipal& janela = Janela();
+    std::vector<double> camera, arrasto, razao;
+    TArrastoBench a(janela);
+    for (auto _ : estado) {
+        const double p = Micros([&] { a.Passo(); });
+        const double c = Micros([&] { PressionaCamera(janela); });
+        estado.SetIterationTime((p + c) / 1e6);
+        arrasto.push_back(p);
+        camera.push_back(c);
+        razao.push_back(p / c);
+    }
+    estado.counters["arrasto_us"] = Mediana(arrasto);
+    estado.counters["camera_us"] = Mediana(camera);
+    estado.counters["arrasto/camera"] = Mediana(razao);
+}
+BENCHMARK(ArrastoECamera)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 

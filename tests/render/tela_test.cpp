@@ -180,3 +180,18 @@ TEST(Escala, PixelDoPonteiroEDoControle) {
     EXPECT_EQ(PixelDoControle({-3, 1'000'000'000'000}, {1, 1, 2, 2}).x, -2);
     EXPECT_EQ(PixelDoControle({-3, 1'000'000'000'000}, {1, 1, 2, 2}).y, 500'000'000'000);
 }
+
+// The inverse mapping lands back on the same pixel, for even and odd view sizes.
+TEST(PontoProjetado, VoltaAoMesmoPixel) {
+    for (const TTamanho v : {Projeto, TTamanho{707, 401}, TTamanho{1, 1}})
+        for (const int sx : {0, 1, 353, 354, 707, -40, 2000})
+            for (const int sy : {0, 199, 200, 399, -7}) {
+                const TProjetado p = PontoProjetado(sx, sy, v);
+                const TPixel s = PontoTela(p.x, p.y, v);
+                EXPECT_EQ(s.x, sx);
+                EXPECT_EQ(s.y, sy);
+            }
+    const TProjetado centro = PontoProjetado(354, 200, Projeto);
+    EXPECT_EQ(centro.x, 0);
+    EXPECT_EQ(centro.y, 0);
+}

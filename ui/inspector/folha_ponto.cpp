@@ -172,15 +172,17 @@ void TFolhaPonto::Retraduz() {
 void TFolhaPonto::Atualiza() {
     if (!TabPonto) return;
     const bool valida = cena_.SelI >= 1 && cena_.SelI <= 4 && cena_.SelJ >= 1 && cena_.SelJ <= 4;
-    if (!cena_.Selecionado || !valida || !temMatrizes_) {
+    const std::optional<TPonto> seguido = PontoSeguido ? PontoSeguido() : std::nullopt;
+    if ((!seguido && (!cena_.Selecionado || !valida)) || !temMatrizes_) {
         DefineTexto(Titulo, SemSelecao());
         Rota->hide();
         return;
     }
-    DefineTexto(Titulo, tr("Ponto [%1,%2]").arg(cena_.SelI).arg(cena_.SelJ));
+    DefineTexto(Titulo,
+                seguido ? tr("S(s, t)") : tr("Ponto [%1,%2]").arg(cena_.SelI).arg(cena_.SelJ));
     const bool perspectiva = cena_.PerspectivaTotal;
-    const TRotaPonto r =
-        RotaPonto(cena_.RedeControle(cena_.SelI, cena_.SelJ), matrizes_, visao_(), perspectiva);
+    const TRotaPonto r = RotaPonto(seguido ? *seguido : cena_.RedeControle(cena_.SelI, cena_.SelJ),
+                                   matrizes_, visao_(), perspectiva);
     Mostra(Linhas[Mundo], r.Mundo);
     Mostra(Linhas[T], r.T);
     Mostra(Linhas[RT], r.RT);

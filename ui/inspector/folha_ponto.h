@@ -8,6 +8,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "geometry/cena.h"
 #include "render/rota_ponto.h"
@@ -31,6 +32,9 @@ class TFolhaPonto : public QObject {
 
     // Shows the road of the selected point as the scene now stands (no-op until built).
     void Atualiza();
+
+    // While it gives a point, the sheet follows that point (S(s, t)) instead of the selection.
+    std::function<std::optional<TPonto>()> PontoSeguido;
 
     // Captions, tooltips and accessible names in the interface language (no-op until built).
     void Retraduz();

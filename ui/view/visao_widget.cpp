@@ -114,7 +114,16 @@ void TVisao::mouseReleaseEvent(QMouseEvent* evento) {
     const bool clique = clicando_ && evento->button() == Qt::LeftButton &&
                         rect().contains(evento->position().toPoint());
     if (evento->button() == Qt::LeftButton) clicando_ = false;
+    if (MouseUp) {
+        const QPoint p = evento->position().toPoint();
+        MouseUp(evento->button(), evento->modifiers(), p.x(), p.y());
+    }
     if (clique && Click) Click();
+}
+
+void TVisao::mouseMoveEvent(QMouseEvent* evento) {
+    const QPoint p = evento->position().toPoint();
+    if (MouseMove) MouseMove(evento->buttons(), evento->modifiers(), p.x(), p.y());
 }
 
 void TVisao::keyPressEvent(QKeyEvent* evento) {

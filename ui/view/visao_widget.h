@@ -28,6 +28,11 @@ class TVisao : public QWidget {
     std::function<void(Qt::MouseButton botao, int x, int y)> MouseDown;
     // Left button released inside after a press inside; not for a double click's second press.
     std::function<void()> Click;
+    // The pointer moved over the view (with a button held, also beyond it), and a button
+    // released; both in the view's own pixels, with the keyboard modifiers of the moment.
+    std::function<void(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, int x, int y)>
+        MouseMove;
+    std::function<void(Qt::MouseButton botao, Qt::KeyboardModifiers teclas, int x, int y)> MouseUp;
     // A key pressed while the view has the focus; true when it was used.
     std::function<bool(int tecla)> KeyDown;
 
@@ -37,6 +42,7 @@ class TVisao : public QWidget {
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;

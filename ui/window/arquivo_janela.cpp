@@ -166,6 +166,7 @@ bool TPrincipal::AbreCena(const QString& caminho) {
     if (!aberta) return false;
     GuardaPasta(caminho);
     SpeedButton1Click();
+    IniciaHistorico();
     AtualizaTitulo();
     return true;
 }

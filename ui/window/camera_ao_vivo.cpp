@@ -10,6 +10,7 @@
 #include "geometry/transformacao_visao.h"
 #include "render/canvas_raster.h"
 #include "ui/inspector/folha_ponto.h"
+#include "ui/inspector/folha_superficie.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"
 #include "ui/window/principal.h"
@@ -97,6 +98,7 @@ void TPrincipal::CameraAoVivo() {
         mensagemAoVivo_.clear();
     }
     FolhaPonto->Atualiza();
+    FolhaSuperficie->Atualiza();
     Visao->AtualizaImagem(tela_->TomaAlterada());
     if (VistaExterna) VistaExterna->Atualiza();
 }

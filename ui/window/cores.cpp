@@ -65,4 +65,5 @@ void TPrincipal::PaintBox1MouseUp(Qt::MouseButton botao, int, int) {
             FundoShp->repaint();
         }
     });
+    RegistraPasso(botao == Qt::RightButton ? TTipoPasso::CorFundo : TTipoPasso::CorFrente);
 }

@@ -86,9 +86,10 @@ void TPrincipal::RetraduzLegendas() {
     DefineLegenda(CPanel->findChild<QLabel*>(QStringLiteral("Label2")), tr("Cor:"));
     Inspetor->Retraduz();
     FolhaPonto->Retraduz();
+    RetraduzEdicao();
 }
 
-std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
+std::vector<std::pair<QAction*, char>> TPrincipal::LetrasDaJanela() const {
     // each caption's letter is chosen with the caption, in each language
     const auto letra = [](const QString& t) { return t.isEmpty() ? '\0' : t.at(0).toLatin1(); };
     return {{Arquivo1->menuAction(), letra(tr("A", "Alt+letra: Arquivo"))},
@@ -102,7 +103,7 @@ std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
             {AtualizarAoMover1, letra(tr("A", "letra: Atualizar ao mover"))},
             {VistaExterna1, letra(tr("V", "letra: Vista externa"))},
             {PerspectivaTotal1, letra(tr("T", "letra: Perspectiva em todos os pontos"))},
-            {Ampliacao1->menuAction(), letra(tr("l", "letra: Ampliação"))},
+            {Ampliacao1->menuAction(), letra(tr("o", "letra: Ampliação"))},
             {Ampliacao100, '1'},
             {Ampliacao150, '5'},
             {Ampliacao200, '2'},

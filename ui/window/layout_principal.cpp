@@ -100,6 +100,8 @@ void TPrincipal::MontaLayout() {
     MontaCPanel();
 
     Inspetor = std::make_unique<TInspetor>(Panel2);
+    // before the point sheet: the later-made sheet is built first and would come before it
+    MontaFolhaSuperficie();
     FolhaPonto =
         new TFolhaPonto(Inspetor->Paginas, Panel2, Cena, [this] { return TamanhoVisao(); });
     // the captions before the size: the menu bar's height comes from them
@@ -112,8 +114,10 @@ void TPrincipal::MontaMenu() {
     QMenu* arquivo = Arquivo1 = menuBar()->addMenu(QString());
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
     MontaArquivo(arquivo);
+    MontaExemplos(arquivo);
     Sair1 = arquivo->addAction(QString());
     Sair1->setObjectName(QStringLiteral("Sair1"));
+    MontaEditar();
     QMenu* exibir = Exibir1 = menuBar()->addMenu(QString());
     exibir->setObjectName(QStringLiteral("Exibir1"));
     Camera1 = exibir->addAction(QString());
@@ -127,6 +131,7 @@ void TPrincipal::MontaMenu() {
     MontaExibirAdicoes(exibir);
     MontaExibirLeitura(exibir);
     MontaAmpliacao(exibir);
+    MontaAuxilios(exibir);
     MontaIdioma(exibir);
 }
 

@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <cstring>
 
 #include "render/canvas_gravado.h"
@@ -13,10 +14,12 @@
 #include "render/grade.h"
 #include "render/marcadores.h"
 #include "render/piso.h"
+#include "render/rede_controle.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
 #include "ui/access/acessibilidade.h"
 #include "ui/inspector/folha_ponto.h"
+#include "ui/inspector/folha_superficie.h"
 #include "ui/inspector/inspetor.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"
@@ -28,17 +31,22 @@ TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
     MontaLayout();
     Liga();
     LigaArquivo();
+    LigaEdicao();
     MontaTeclado();
     MontaLeitura();
     FormCreate();
     TrackBarY->setFocus();
 }
 
-TPrincipal::~TPrincipal() = default;
+TPrincipal::~TPrincipal() {
+    // the history is cleared as it goes, after the menus it would caption
+    if (Historico) Historico->disconnect(this);
+}
 
 void TPrincipal::Executa(const std::function<void()>& handler) {
     Protege(handler);
     FolhaPonto->Atualiza();
+    FolhaSuperficie->Atualiza();
     if (tela_) Visao->AtualizaImagem(tela_->TomaAlterada());
     DescreveSelecao(Visao, Cena);
     if (VistaExterna) VistaExterna->Atualiza();
@@ -113,6 +121,7 @@ void TPrincipal::FormActivate() {
         DesenhaControle();
         SuperBezier();
     });
+    IniciaHistorico();
 }
 
 TTamanho TPrincipal::TamanhoVisao() const {
@@ -152,4 +161,5 @@ void TPrincipal::LimpaVisao() {
 
 void TPrincipal::DesenhaControle() {
     ::DesenhaControle(*desenho_, TamanhoVisao(), Cena, Cena.RedeProjetada);
+    DesenhaRotulosSeVisiveis(*desenho_, TamanhoVisao(), Cena, Cena.RedeProjetada);
 }

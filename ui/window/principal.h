@@ -15,6 +15,7 @@
 #include "geometry/cena.h"
 #include "language/idioma.h"
 #include "render/canvas.h"
+#include "ui/window/edicao.h"
 
 class CanvasGravado;
 class CanvasRaster;
@@ -29,6 +30,8 @@ class QToolButton;
 class TCaixaPintura;
 class TCopiaInspetor;
 class TFolhaPonto;
+class TFolhaSuperficie;
+class QUndoStack;
 class TForma;
 class TInspetor;
 class TValoresCompletos;
@@ -155,6 +158,31 @@ class TPrincipal : public QMainWindow {
     TValoresCompletos* ValoresCompletos = nullptr;  // owned by Panel2
     TCopiaInspetor* CopiaInspetor = nullptr;
 
+    // Shaping the surface by hand: dragging a control point, undo and redo, the control net,
+    // the points' labels, how S(s, t) is built, and the example scenes
+    void VisaoMouseMove(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, int x, int y);
+    void VisaoMouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers teclas, int x, int y);
+    // Esc during a drag: the point goes back exactly and the drag ends.
+    void CancelaArrasto();
+    bool Arrastando() const { return arrasto_.Ativo; }
+    void Desfazer1Click();
+    void Refazer1Click();
+    void RedeControle1Click();
+    void RotulosPontos1Click();
+    void Construcao1Click();
+    void AbreExemplo(int indice);
+    // "Setar"'s redraw: the pipeline, then the view with the net as it stands
+    void RedesenhaComoSetar();
+    // An undo step when the net or a colour differs from the last step's
+    void RegistraPasso(TTipoPasso tipo, int i = 0, int j = 0);
+    // A new history, from the scene as it stands
+    void IniciaHistorico();
+    QMenu *Editar1 = nullptr, *Exemplos1 = nullptr;
+    QAction *Desfazer1 = nullptr, *Refazer1 = nullptr;
+    QAction *RedeControle1 = nullptr, *RotulosPontos1 = nullptr, *Construcao1 = nullptr;
+    QUndoStack* Historico = nullptr;
+    TFolhaSuperficie* FolhaSuperficie = nullptr;  // owned by the inspector's page control
+
   protected:
     void showEvent(QShowEvent* evento) override;
     bool focusNextPrevChild(bool proximo) override;
@@ -210,6 +238,22 @@ class TPrincipal : public QMainWindow {
     void AgendaRefazVisao();
     void RefazVisao(bool sempre = false);
     void DesenhaUltimaSequencia();
+    void MontaEditar();
+    void MontaAuxilios(QMenu* exibir);
+    void MontaExemplos(QMenu* arquivo);
+    void MontaFolhaSuperficie();
+    void LigaEdicao();
+    void RetraduzEdicao();
+    void ExemplosRetraduz();
+    std::vector<std::pair<QAction*, char>> LetrasEdicao() const;
+    std::vector<std::pair<QAction*, char>> LetrasDaJanela() const;
+    void AtualizaEditar();
+    TEstadoEdicao EstadoAtual() const;
+    void AplicaEstado(const TEstadoEdicao& estado);
+    void DesenhaComoSetar();
+    void PassoArrasto(int x, int y, Qt::KeyboardModifiers teclas);
+    void AgendaPassoArrasto();
+    void AtualizaDepoisDoArrasto();
 
     std::unique_ptr<CanvasRaster> tela_;
     std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG
@@ -228,4 +272,8 @@ class TPrincipal : public QMainWindow {
     bool colocadaNaTela_ = false;
     int visoesRefeitas_ = 0;
     QString mensagemRefeita_;  // what a failed redraw of a new image put in the status panel
+    TArrasto arrasto_;
+    QObject* filtroEsc_ = nullptr;  // Esc anywhere while a drag lasts
+    QObject* FiltroEsc();
+    TEstadoEdicao registrado_;  // the scene as the last undo step left it
 };

@@ -80,13 +80,8 @@ void TPrincipal::SpBtSelClick() {
         const double y = ConverteNumero(PtControleY->text().toStdString());
         const double z = ConverteNumero(PtControleZ->text().toStdString());
         Cena.RedeControle(Cena.SelI, Cena.SelJ) = {x, y, z};
-        CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
-        sequencia_ = TSequencia::Setar;
-        LimpaVisao();
-        Eixos();
-        DesenharSuperficie();
-        ProjetaControle();
-        DesenhaControle();
-        SuperBezier();
+        RedesenhaComoSetar();
     });
+    // a stored point is a step even when the redraw failed: undo is the way back
+    if (Cena.Selecionado) RegistraPasso(TTipoPasso::Setar, Cena.SelI, Cena.SelJ);
 }

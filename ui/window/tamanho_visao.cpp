@@ -147,12 +147,7 @@ void TPrincipal::DesenhaUltimaSequencia() {
             return;
         }
         case TSequencia::Setar:
-            LimpaVisao();
-            Eixos();
-            DesenharSuperficie();
-            ProjetaControle();
-            DesenhaControle();
-            SuperBezier();
+            DesenhaComoSetar();
             return;
     }
 }

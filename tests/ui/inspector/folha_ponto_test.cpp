@@ -171,8 +171,10 @@ class TesteFolhaPonto : public QObject {
         const QImage imagem = Imagem(*janela);
         janela->Camera1->trigger();
         QApplication::processEvents();
-        QCOMPARE(paginas->count(), 5);
+        // the point sheet fifth, the surface sheet after it
+        QCOMPARE(paginas->count(), 6);
         QCOMPARE(paginas->widget(4)->objectName(), "TabPonto");
+        QCOMPARE(paginas->widget(5)->objectName(), "TabSuperficie");
         QCOMPARE(paginas->tabText(4), "Ponto");
         QCOMPARE(paginas->currentIndex(), 0);
         QCOMPARE(paginas->geometry(), lugar);
@@ -181,7 +183,7 @@ class TesteFolhaPonto : public QObject {
         // closing and opening again does not add another
         janela->Camera1->trigger();
         janela->Camera1->trigger();
-        QCOMPARE(paginas->count(), 5);
+        QCOMPARE(paginas->count(), 6);
         QVERIFY(erros.caixas.isEmpty());
     }
 

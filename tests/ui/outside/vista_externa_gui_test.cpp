@@ -156,7 +156,7 @@ class TesteVistaExterna : public QObject {
             QVERIFY(a->isCheckable());
             QVERIFY(!a->isChecked());
         }
-        const QList<QAction*> exibir = janela->menuBar()->actions()[1]->menu()->actions();
+        const QList<QAction*> exibir = janela->Exibir1->actions();
         QCOMPARE(exibir.value(0), janela->Camera1);
         QVERIFY(exibir.contains(vista));
         QVERIFY(exibir.contains(persp));

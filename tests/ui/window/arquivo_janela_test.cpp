@@ -138,7 +138,7 @@ class TesteArquivoJanela : public QObject {
 
     void menuArquivo() {
         const QList<QAction*> itens = janela->menuBar()->actions().value(0)->menu()->actions();
-        QCOMPARE(itens.size(), 6);
+        QCOMPARE(itens.size(), 8);
         const QList<QAction*> esperados = {janela->AbrirCena1, janela->SalvarCena1,
                                            janela->SalvarCenaComo1, janela->ExportarImagem1};
         const QStringList textos = {QString::fromUtf8("Abrir cena…"), "Salvar cena",
@@ -151,7 +151,9 @@ class TesteArquivoJanela : public QObject {
             QCOMPARE(itens[k]->shortcut().toString(), atalhos[k]);
         }
         QVERIFY(itens[4]->isSeparator());
-        QCOMPARE(itens[5], janela->Sair1);
+        QCOMPARE(itens[5], janela->Exemplos1->menuAction());
+        QVERIFY(itens[6]->isSeparator());
+        QCOMPARE(itens[7], janela->Sair1);
     }
 
     // With no file in play nothing of this shows: the title and closing are as ever.
@@ -547,7 +549,7 @@ class TesteLinhaComando : public QObject {
         QTest::newRow("desconhecida")
             << QStringList{"--pipeline", "--cores"} << 2 << "mavo3d: Unknown option 'cores'.";
         QTest::newRow("camera sozinha") << QStringList{"--camera", "1,2,3"} << 2
-                                        << "mavo3d: --camera goes with --exportar or --pipeline.";
+                                        << "mavo3d: --camera goes with --exportar, --pipeline or --superficie.";
         QTest::newRow("sem valor")
             << QStringList{"--exportar"} << 2 << "mavo3d: Missing value after '--exportar'.";
         QTest::newRow("formato sem pipeline")

@@ -138,12 +138,17 @@ class TesteLayout : public QObject {
 
     void menu() {
         const QList<QAction*> menus = janela->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), "Arquivo");
         QCOMPARE(menus[0]->menu()->actions().constLast(), janela->Sair1);
         QCOMPARE(janela->Sair1->text(), "Sair");
-        QCOMPARE(menus[1]->text(), "Exibir");
-        QCOMPARE(menus[1]->menu()->actions().value(0), janela->Camera1);
+        // "Editar" between the two, undo and redo with nothing to undo yet
+        QCOMPARE(menus[1]->text(), "Editar");
+        QCOMPARE(menus[1]->menu()->actions(), (QList<QAction*>{janela->Desfazer1, janela->Refazer1}));
+        QCOMPARE(janela->Desfazer1->text(), "Desfazer");
+        QVERIFY(!janela->Desfazer1->isEnabled() && !janela->Refazer1->isEnabled());
+        QCOMPARE(menus[2]->text(), "Exibir");
+        QCOMPARE(menus[2]->menu()->actions().value(0), janela->Camera1);
         QCOMPARE(janela->Camera1->text(), "Propriedades da Camera");
         QVERIFY(janela->Camera1->isCheckable());
         QVERIFY(janela->Camera1->actionGroup() && janela->Camera1->actionGroup()->isExclusive());

@@ -306,14 +306,14 @@ class TesteVisaoTamanho : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
-    // Through the menu's letters: Alt+E, L, then the zoom's first digit.
+    // Through the menu's letters: Alt+E, O, then the zoom's first digit.
     void ampliacaoPeloMenu() {
         TPrincipal& j = *janela;
         j.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&j));
         Tecla(Qt::Key_E, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), j.Exibir1);
-        Tecla(Qt::Key_L);
+        Tecla(Qt::Key_O);
         QTRY_COMPARE(QApplication::activePopupWidget(), j.Ampliacao1);
         Tecla(Qt::Key_2);
         QTRY_VERIFY(!QApplication::activePopupWidget());

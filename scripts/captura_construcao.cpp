@@ -1,0 +1,42 @@
+// Saves the main window with a raised net, the control net, the labels and the construction
+// of S(s, t) drawn, and the inspector on the "Superfície" sheet: the README's picture, taken
+// by scripts/screenshot_construcao.sh.
+//   captura_construcao <file.png>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+#include "ui/inspector/folha_superficie.h"
+#include "ui/inspector/inspetor.h"
+#include "ui/window/principal.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
+        return 2;
+    }
+    const QString saida = QString::fromLocal8Bit(argv[1]);
+    TPrincipal janela;
+    janela.show();
+    QTimer::singleShot(500, &janela, [&janela] {
+        janela.Exemplos1->actions().at(2)->trigger();  // the bump
+        janela.RedeControle1->trigger();
+        janela.RotulosPontos1->trigger();
+        janela.Construcao1->trigger();
+        janela.Camera1->trigger();
+        janela.FolhaSuperficie->DeslizaS->setValue(30);
+        janela.FolhaSuperficie->DeslizaT->setValue(60);
+        janela.Inspetor->Paginas->setCurrentWidget(janela.FolhaSuperficie->TabSuperficie);
+    });
+    QTimer::singleShot(1500, &janela, [&app, &janela, saida] {
+        const bool gravou = janela.grab().save(saida);
+        if (!gravou) std::fprintf(stderr, "could not write %s\n", qPrintable(saida));
+        app.exit(gravou ? 0 : 1);
+    });
+    return app.exec();
+}

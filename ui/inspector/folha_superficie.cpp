@@ -1,0 +1,272 @@
+#include "ui/inspector/folha_superficie.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "document/superficie_texto.h"
+#include "geometry/erros.h"
+#include "geometry/texto_numero.h"
+#include "render/construcao_desenho.h"
+#include "ui/widgets/controles.h"
+
+namespace {
+
+constexpr int Colunas = 5;  // the label, then up to four values
+
+QString Texto(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+void DefineCelula(QTableWidget* t, int linha, int coluna, const QString& texto) {
+    QTableWidgetItem* item = t->item(linha, coluna);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        t->setItem(linha, coluna, item);
+    }
+    if (item->text() == texto) return;
+    item->setText(texto);
+    item->setToolTip(texto);
+}
+
+QSlider* Barra(QWidget* pai, const char* nome) {
+    auto* b = new QSlider(Qt::Horizontal, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setRange(0, 100);  // steps of 0,01
+    b->setSingleStep(1);
+    b->setPageStep(10);
+    return b;
+}
+
+}  // namespace
+
+TFolhaSuperficie::TFolhaSuperficie(QTabWidget* paginas, QWidget* painel, TCena& cena,
+                                   std::function<TTamanho()> visao)
+    : QObject(paginas), paginas_(paginas), painel_(painel), cena_(cena), visao_(std::move(visao)) {
+    painel_->installEventFilter(this);
+}
+
+bool TFolhaSuperficie::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == painel_ && evento->type() == QEvent::Show && !TabSuperficie) {
+        Monta();
+        Atualiza();
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void TFolhaSuperficie::Monta() {
+    TabSuperficie = new QWidget;
+    TabSuperficie->setObjectName(QStringLiteral("TabSuperficie"));
+    auto* fora = new QVBoxLayout(TabSuperficie);
+    fora->setContentsMargins(0, 0, 0, 0);
+    auto* rolagem = rolagem_ = new QScrollArea(TabSuperficie);
+    rolagem->setObjectName(QStringLiteral("RolagemSuperficie"));
+    rolagem->setWidgetResizable(true);
+    fora->addWidget(rolagem);
+    auto* conteudo = new QWidget;
+    rolagem->setWidget(conteudo);
+    auto* coluna = new QVBoxLayout(conteudo);
+    coluna->setContentsMargins(2, 2, 2, 2);
+
+    auto* parametros = new QGridLayout;
+    coluna->addLayout(parametros);
+    const auto linha = [&](int k, const char* caixa, const char* barra, QLabel*& rotulo,
+                           QLineEdit*& e, QSlider*& b, double& parametro) {
+        rotulo = new QLabel(conteudo);
+        rotulo->setFont(Fonte(QStringLiteral("MS Sans Serif"), 13, true));
+        e = new QLineEdit(conteudo);
+        e->setObjectName(QLatin1String(caixa));
+        e->setMinimumWidth(60);
+        b = Barra(conteudo, barra);
+        rotulo->setBuddy(e);
+        parametros->addWidget(rotulo, k, 0);
+        parametros->addWidget(e, k, 1);
+        parametros->addWidget(b, k, 2);
+        connect(e, &QLineEdit::returnPressed, this,
+                [this, e, b, &parametro] { Aplica(e, b, parametro); });
+        connect(b, &QSlider::valueChanged, this,
+                [this, e, &parametro](int v) { Desliza(e, v, parametro); });
+    };
+    linha(0, "ParametroS", "DeslizaS", rotuloS_, ParametroS, DeslizaS, cena_.ParametroS);
+    linha(1, "ParametroT", "DeslizaT", rotuloT_, ParametroT, DeslizaT, cena_.ParametroT);
+
+    SPrimeiro = new QRadioButton(conteudo);
+    SPrimeiro->setObjectName(QStringLiteral("SPrimeiro"));
+    TPrimeiro = new QRadioButton(conteudo);
+    TPrimeiro->setObjectName(QStringLiteral("TPrimeiro"));
+    auto* grupo = new QButtonGroup(conteudo);
+    grupo->addButton(SPrimeiro);
+    grupo->addButton(TPrimeiro);
+    (cena_.SPrimeiro ? SPrimeiro : TPrimeiro)->setChecked(true);
+    auto* ordem = new QHBoxLayout;
+    ordem->addWidget(SPrimeiro);
+    ordem->addWidget(TPrimeiro);
+    ordem->addStretch();
+    coluna->addLayout(ordem);
+    connect(SPrimeiro, &QRadioButton::toggled, this, [this](bool s) {
+        if (cena_.SPrimeiro == s) return;
+        Guarda([this, s] {
+            cena_.SPrimeiro = s;
+            if (Mudou) Mudou();
+        });
+    });
+
+    SeguirPonto = new QCheckBox(conteudo);
+    SeguirPonto->setObjectName(QStringLiteral("SeguirPonto"));
+    coluna->addWidget(SeguirPonto);
+    connect(SeguirPonto, &QCheckBox::toggled, this, [this] {
+        Guarda([this] {
+            if (Mudou) Mudou();
+        });
+    });
+
+    Estado = new QLabel(conteudo);
+    Estado->setObjectName(QStringLiteral("EstadoSuperficie"));
+    Estado->setWordWrap(true);
+    Estado->hide();
+    coluna->addWidget(Estado);
+
+    ConstrucaoGrid = new QTableWidget(0, Colunas, conteudo);
+    ConstrucaoGrid->setObjectName(QStringLiteral("ConstrucaoGrid"));
+    ConstrucaoGrid->horizontalHeader()->hide();
+    ConstrucaoGrid->verticalHeader()->hide();
+    ConstrucaoGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ConstrucaoGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ConstrucaoGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ConstrucaoGrid->verticalHeader()->setDefaultSectionSize(18);
+    ConstrucaoGrid->setColumnWidth(0, 52);
+    for (int c = 1; c < Colunas; ++c) ConstrucaoGrid->setColumnWidth(c, 118);
+    ConstrucaoGrid->setMinimumWidth(52 + 4 * 118 + 4);
+    coluna->addWidget(ConstrucaoGrid);
+
+    SomaPesos = new QLabel(conteudo);
+    SomaPesos->setObjectName(QStringLiteral("SomaPesos"));
+    SomaPesos->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    coluna->addWidget(SomaPesos);
+    coluna->addStretch();
+
+    paginas_->addTab(TabSuperficie, QString());
+    MostraParametros();
+    Retraduz();
+}
+
+void TFolhaSuperficie::Retraduz() {
+    if (!TabSuperficie) return;
+    paginas_->setTabText(paginas_->indexOf(TabSuperficie), tr("Superfície"));
+    rotuloS_->setText(QStringLiteral("s"));
+    rotuloT_->setText(QStringLiteral("t"));
+    ParametroS->setAccessibleName(tr("Parâmetro s"));
+    ParametroT->setAccessibleName(tr("Parâmetro t"));
+    const QString dica = tr("De 0 a 1, com vírgula decimal; Enter aplica.");
+    ParametroS->setToolTip(tr("s pesa as linhas da rede (o primeiro índice). ") + dica);
+    ParametroT->setToolTip(tr("t pesa as colunas da rede (o segundo índice). ") + dica);
+    DeslizaS->setAccessibleName(tr("Parâmetro s"));
+    DeslizaT->setAccessibleName(tr("Parâmetro t"));
+    DeslizaS->setToolTip(tr("s de 0 a 1, em passos de 0,01."));
+    DeslizaT->setToolTip(tr("t de 0 a 1, em passos de 0,01."));
+    for (QScrollBar* b : {rolagem_->horizontalScrollBar(), rolagem_->verticalScrollBar()}) {
+        b->setAccessibleName(tr("Rolagem da folha Superfície"));
+        b->setAccessibleDescription(tr("Mostra o resto da construção."));
+    }
+    SPrimeiro->setText(tr("s primeiro"));
+    TPrimeiro->setText(tr("t primeiro"));
+    SPrimeiro->setToolTip(tr("Construção de de Casteljau ao longo de s, depois de t."));
+    TPrimeiro->setToolTip(tr("Construção de de Casteljau ao longo de t, depois de s."));
+    SeguirPonto->setText(tr("Seguir S(s, t) na folha Ponto"));
+    SeguirPonto->setToolTip(
+        tr("A folha Ponto mostra o caminho de S(s, t) pelo pipeline em vez do ponto "
+           "selecionado."));
+    ConstrucaoGrid->setAccessibleName(tr("Construção de S(s, t)"));
+    ConstrucaoGrid->setToolTip(
+        tr("S, as tangentes, a normal unitária, os pesos B_k(s)·B_l(t) (linha k, coluna l), "
+           "os níveis de de Casteljau (s1[curva,ponto]...) e o pixel do marcador de S."));
+    Atualiza();
+}
+
+void TFolhaSuperficie::MostraParametros() {
+    ParametroS->setText(Texto(TextoNumero(cena_.ParametroS)));
+    ParametroT->setText(Texto(TextoNumero(cena_.ParametroT)));
+    for (auto [b, v] :
+         {std::pair{DeslizaS, cena_.ParametroS}, std::pair{DeslizaT, cena_.ParametroT}}) {
+        const QSignalBlocker quieto(b);
+        b->setValue(static_cast<int>(std::nearbyint(v * 100)));
+    }
+}
+
+void TFolhaSuperficie::Aplica(QLineEdit* caixa, QSlider* barra, double& parametro) {
+    Guarda([=, this, &parametro] {
+        // a bad text throws here, before anything changes
+        parametro = InterpretaParametro(caixa->text().toStdString());
+        const QSignalBlocker quieto(barra);
+        barra->setValue(static_cast<int>(std::nearbyint(parametro * 100)));
+        if (Mudou) Mudou();
+    });
+}
+
+void TFolhaSuperficie::Desliza(QLineEdit* caixa, int valor, double& parametro) {
+    Guarda([=, this, &parametro] {
+        parametro = valor / 100.0;
+        caixa->setText(Texto(TextoNumero(parametro)));
+        if (Mudou) Mudou();
+    });
+}
+
+std::optional<TPonto> TFolhaSuperficie::PontoSeguido() const {
+    if (!TabSuperficie || !SeguirPonto->isChecked()) return std::nullopt;
+    try {
+        return PontoSuperficie(cena_.RedeControle, cena_.ParametroS, cena_.ParametroT);
+    } catch (const EErro&) {
+        return std::nullopt;
+    }
+}
+
+void TFolhaSuperficie::Atualiza() {
+    if (!TabSuperficie) return;
+    std::vector<TLinhaTexto> linhas;
+    double soma = 0;
+    try {
+        const TConstrucao c =
+            Constroi(cena_.RedeControle, cena_.ParametroS, cena_.ParametroT, cena_.SPrimeiro);
+        const std::optional<TPixel> pixel =
+            PixelConstrucao(c.Ponto, cena_.MatrizFinal, visao_(), cena_.PerspectivaTotal);
+        linhas = LinhasSuperficie(c, pixel);
+        soma = c.SomaPesos;
+    } catch (const EErro& e) {
+        Estado->setText(Texto(e.Mensagem()) + QLatin1Char('.'));
+        Estado->show();
+        ConstrucaoGrid->hide();
+        SomaPesos->hide();
+        return;
+    }
+    Estado->hide();
+    ConstrucaoGrid->show();
+    SomaPesos->show();
+    const int n = static_cast<int>(linhas.size());
+    if (ConstrucaoGrid->rowCount() != n) {
+        ConstrucaoGrid->setRowCount(n);
+        ConstrucaoGrid->setFixedHeight(n * ConstrucaoGrid->verticalHeader()->defaultSectionSize() +
+                                       2 * ConstrucaoGrid->frameWidth());
+    }
+    for (int r = 0; r < n; ++r) {
+        DefineCelula(ConstrucaoGrid, r, 0, Texto(linhas[r].Rotulo));
+        for (int c = 1; c < Colunas; ++c) {
+            const std::size_t k = static_cast<std::size_t>(c - 1);
+            DefineCelula(ConstrucaoGrid, r, c,
+                         k < linhas[r].Valores.size() ? Texto(linhas[r].Valores[k]) : QString());
+        }
+    }
+    SomaPesos->setText(tr("Soma dos pesos: %1").arg(Texto(TextoNumero(soma))));
+}

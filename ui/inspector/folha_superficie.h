@@ -1,0 +1,71 @@
+#pragma once
+// The inspector's sheet "Superfície": the parameters s and t (typed, with the decimal comma,
+// or on sliders in steps of 0,01) and, for the net as it stands, how S(s, t) is built: the
+// point, the sixteen weights and their sum, the tangents, the unit normal and every de
+// Casteljau level, in the lines the command line's --superficie prints. Built the first time
+// the inspector shows, as the "Ponto" sheet is.
+
+#include <QCoreApplication>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "geometry/cena.h"
+#include "render/canvas.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollArea;
+class QSlider;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+class TFolhaSuperficie : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(TFolhaSuperficie)
+
+  public:
+    // The sheet goes after the last page of paginas when painel first shows. It writes only
+    // the scene's parameters and the order of the construction.
+    TFolhaSuperficie(QTabWidget* paginas, QWidget* painel, TCena& cena,
+                     std::function<TTamanho()> visao);
+
+    // Runs a handler inside the window's error guard.
+    std::function<void(const std::function<void()>&)> Guarda;
+    // The parameters or the order changed (inside the guard).
+    std::function<void()> Mudou;
+
+    // Shows the construction for the scene as it stands (no-op until built).
+    void Atualiza();
+    void Retraduz();
+    // S(s, t) while "Seguir na folha Ponto" is checked.
+    std::optional<TPonto> PontoSeguido() const;
+
+    QWidget* TabSuperficie = nullptr;
+    QLineEdit *ParametroS = nullptr, *ParametroT = nullptr;
+    QSlider *DeslizaS = nullptr, *DeslizaT = nullptr;
+    QRadioButton *SPrimeiro = nullptr, *TPrimeiro = nullptr;
+    QCheckBox* SeguirPonto = nullptr;
+    QTableWidget* ConstrucaoGrid = nullptr;
+    QLabel* SomaPesos = nullptr;
+    QLabel* Estado = nullptr;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void Monta();
+    void Aplica(QLineEdit* caixa, QSlider* barra, double& parametro);
+    void Desliza(QLineEdit* caixa, int valor, double& parametro);
+    void MostraParametros();
+
+    QTabWidget* paginas_;
+    QWidget* painel_;
+    TCena& cena_;
+    std::function<TTamanho()> visao_;
+    QLabel *rotuloS_ = nullptr, *rotuloT_ = nullptr;
+    QScrollArea* rolagem_ = nullptr;
+};
