@@ -18,7 +18,7 @@
 #include "document/superficie_texto.h"
 #include "geometry/erros.h"
 #include "language/idioma.h"
-#include "render/construcao_desenho.h"
+#include "render/aids/construcao_desenho.h"
 
 namespace {
 
@@ -294,10 +294,10 @@ int ConfereUtf8(int argc, char* argv[]) {
 }
 
 bool PedeJanela(int argc, char* argv[]) {
-    static const char* const semJanela[] = {
-        "-h",         "--help",     "-?",       "--help-all", "-v",        "--version",
-        "--exportar", "--pipeline", "--camera", "--formato",  "--tamanho", "--ampliacao",
-        "--superficie"};
+    static const char* const semJanela[] = {"-h",          "--help",    "-?",         "--help-all",
+                                            "-v",          "--version", "--exportar", "--pipeline",
+                                            "--camera",    "--formato", "--tamanho",  "--ampliacao",
+                                            "--superficie"};
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
         if (std::strcmp(a, "--") == 0) break;

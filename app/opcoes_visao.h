@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // "708x400" (x or X, no spaces): each side 1 to LadoMaximoImagem. Throws EErro naming the text.
 TTamanho InterpretaTamanho(const QString& texto);

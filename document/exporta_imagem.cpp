@@ -5,9 +5,9 @@
 #include <QImageWriter>
 
 #include "geometry/erros.h"
-#include "render/canvas_raster.h"
-#include "render/canvas_svg.h"
-#include "render/desenho_cena.h"
+#include "render/canvas/canvas_raster.h"
+#include "render/canvas/canvas_svg.h"
+#include "render/scene/desenho_cena.h"
 #include "render/tela.h"
 
 TFormatoImagem FormatoImagem(const QString& caminho) {

@@ -7,7 +7,7 @@
 
 #include "document/arquivo_cena.h"
 #include "geometry/transformacao_visao.h"
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 enum class TFormatoImagem { Png, Svg };
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 #include "surface/construcao.h"
 
 struct TLinhaTexto {

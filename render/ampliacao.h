@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // The zooms the view offers, smallest first; 100 is the design's.
 inline constexpr std::array<int, 4> Ampliacoes = {100, 150, 200, 300};

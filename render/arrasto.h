@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // The point in the plane through inicial spanned by the camera's u and v whose marker has
 // the pixel alvo; with soY, inicial moved along the world's y axis only (x and z kept bit for

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "geometry/cena.h"
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // The matrices of one finished pipeline computation.
 struct TMatrizesVisao {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/erros.h"
-#include "render/inteiro.h"
+#include "render/canvas/inteiro.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // Projected (px, py) to the image pixel: rounding to nearest, ties to even; +y up the screen.
 // A rounded value outside the 64-bit range throws "Invalid floating point operation".

@@ -1,10 +1,10 @@
-#include "render/construcao_desenho.h"
+#include "render/aids/construcao_desenho.h"
 
 #include <cmath>
 #include <vector>
 
 #include "geometry/erros.h"
-#include "render/inteiro.h"
+#include "render/canvas/inteiro.h"
 #include "render/projecao.h"
 
 namespace {

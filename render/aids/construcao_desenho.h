@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 #include "surface/construcao.h"
 
 // The levels' colours in the construction's order (three along the first direction, then

@@ -1,9 +1,9 @@
-#include "render/rede_controle.h"
+#include "render/aids/rede_controle.h"
 
 #include <string>
 
-#include "render/eixos.h"
-#include "render/inteiro.h"
+#include "render/canvas/inteiro.h"
+#include "render/scene/eixos.h"
 #include "render/tela.h"
 
 void DesenhaRede(Canvas& tela, TTamanho visao, const TRede& projetada) {

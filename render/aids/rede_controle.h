@@ -1,8 +1,8 @@
 #pragma once
 // The control net as a drawing aid: its 24 segments in grey, and "[i,j]" beside each marker.
 
-#include "render/canvas.h"
-#include "render/marcadores.h"
+#include "render/canvas/canvas.h"
+#include "render/scene/marcadores.h"
 
 inline constexpr TCor CorRede = RGB(128, 128, 128);
 

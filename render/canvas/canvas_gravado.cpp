@@ -1,4 +1,4 @@
-#include "render/canvas_gravado.h"
+#include "render/canvas/canvas_gravado.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 class CanvasGravado : public Canvas {
   public:

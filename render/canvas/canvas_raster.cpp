@@ -1,4 +1,4 @@
-#include "render/canvas_raster.h"
+#include "render/canvas/canvas_raster.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "render/fonte_qt.h"
-#include "render/inteiro.h"
+#include "render/canvas/fonte_qt.h"
+#include "render/canvas/inteiro.h"
 
 namespace {
 

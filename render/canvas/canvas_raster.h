@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 class CanvasRaster : public Canvas {
   public:

@@ -1,4 +1,4 @@
-#include "render/canvas_svg.h"
+#include "render/canvas/canvas_svg.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "render/fonte_qt.h"
-#include "render/inteiro.h"
+#include "render/canvas/fonte_qt.h"
+#include "render/canvas/inteiro.h"
 
 namespace {
 

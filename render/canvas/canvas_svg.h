@@ -9,7 +9,7 @@
 #include <QXmlStreamAttributes>
 #include <vector>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 class CanvasSvg : public Canvas {
   public:

@@ -1,4 +1,4 @@
-#include "render/fonte_qt.h"
+#include "render/canvas/fonte_qt.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

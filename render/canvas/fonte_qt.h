@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 class QPaintDevice;
 

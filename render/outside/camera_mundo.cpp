@@ -1,11 +1,11 @@
-#include "render/camera_mundo.h"
+#include "render/outside/camera_mundo.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/erros.h"
 #include "geometry/observador_mudo.h"
-#include "render/inteiro.h"
+#include "render/canvas/inteiro.h"
 #include "render/projecao.h"
 
 namespace {

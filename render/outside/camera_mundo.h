@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // World length of the u, v and n arrows.
 inline constexpr double ComprimentoEixosCamera = 300;

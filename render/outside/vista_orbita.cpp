@@ -1,4 +1,4 @@
-#include "render/vista_orbita.h"
+#include "render/outside/vista_orbita.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 
 #include "geometry/erros.h"
 #include "geometry/observador_mudo.h"
-#include "render/construcao_desenho.h"
-#include "render/eixos.h"
-#include "render/grade.h"
-#include "render/marcadores.h"
-#include "render/piso.h"
-#include "render/rede_controle.h"
+#include "render/aids/construcao_desenho.h"
+#include "render/aids/rede_controle.h"
+#include "render/scene/eixos.h"
+#include "render/scene/grade.h"
+#include "render/scene/marcadores.h"
+#include "render/scene/piso.h"
 #include "render/tela.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The outside view: the world and the main camera seen from a camera that orbits the origin.
 
-#include "render/camera_mundo.h"
+#include "render/outside/camera_mundo.h"
 
 // The orbiting camera, in degrees and world units: turned by Azimute about the y axis from
 // the +z side, raised by Elevacao above the floor plane, at Distancia from the origin.

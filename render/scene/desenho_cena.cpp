@@ -1,11 +1,11 @@
-#include "render/desenho_cena.h"
+#include "render/scene/desenho_cena.h"
 
-#include "render/construcao_desenho.h"
-#include "render/eixos.h"
-#include "render/grade.h"
-#include "render/marcadores.h"
-#include "render/piso.h"
-#include "render/rede_controle.h"
+#include "render/aids/construcao_desenho.h"
+#include "render/aids/rede_controle.h"
+#include "render/scene/eixos.h"
+#include "render/scene/grade.h"
+#include "render/scene/marcadores.h"
+#include "render/scene/piso.h"
 #include "render/tela.h"
 
 void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador) {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "geometry/transformacao_visao.h"
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // Computes the pipeline for the camera and the view point, showing it where the caller shows it.
 using TCalculaPipeline = std::function<void(TVetor camera, TVetor ponto)>;

@@ -1,8 +1,8 @@
-#include "render/eixos.h"
+#include "render/scene/eixos.h"
 
 #include <algorithm>
 
-#include "render/inteiro.h"
+#include "render/canvas/inteiro.h"
 #include "render/projecao.h"
 #include "render/tela.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The world axes: green lines from each axis end to the origin, with their letters.
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // The font the axis letters are written in: MS Sans Serif, 11 px, bold, navy.
 TFonte FonteEixos();

@@ -1,4 +1,4 @@
-#include "render/grade.h"
+#include "render/scene/grade.h"
 
 #include <array>
 #include <optional>

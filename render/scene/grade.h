@@ -1,7 +1,7 @@
 #pragma once
 // The surface mesh as a wireframe, and its evaluation followed by the drawing.
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // 480 segments: rows of the mesh along j, then along i; pen CorFrente. With perspectiva the
 // points are divided by w and a segment with an end that has no place is left out.

@@ -1,9 +1,9 @@
-#include "render/marcadores.h"
+#include "render/scene/marcadores.h"
 
 #include <cmath>
 #include <limits>
 
-#include "render/inteiro.h"
+#include "render/canvas/inteiro.h"
 #include "render/projecao.h"
 #include "render/tela.h"
 

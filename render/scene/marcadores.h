@@ -1,7 +1,7 @@
 #pragma once
 // The control points: projection into RedeProjetada and the red discs, black when selected.
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 // The point a marker drawer marks in black: none, or point (I, J) of the net, both 1..4.
 struct TSelecao {

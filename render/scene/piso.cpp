@@ -1,4 +1,4 @@
-#include "render/piso.h"
+#include "render/scene/piso.h"
 
 #include <stdexcept>
 #include <utility>

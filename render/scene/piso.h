@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 struct TNoPonto {
     double X = 0, Y = 0, Z = 0, W = 0;

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "render/eixos.h"
-#include "render/grade.h"
-#include "render/marcadores.h"
 #include "render/projecao.h"
+#include "render/scene/eixos.h"
+#include "render/scene/grade.h"
+#include "render/scene/marcadores.h"
 #include "surface/bezier.h"
-#include "tests/render/canvas_gravador.h"
+#include "tests/render/canvas/canvas_gravador.h"
 #include "tests/render/cena_teste.h"
 
 namespace {

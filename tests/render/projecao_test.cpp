@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/transformacao_visao.h"
-#include "render/piso.h"
+#include "render/scene/piso.h"
 #include "tests/render/cena_teste.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "geometry/transformacao_visao.h"
-#include "render/marcadores.h"
 #include "render/projecao.h"
+#include "render/scene/marcadores.h"
 #include "surface/bezier.h"
 #include "tests/render/cena_teste.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "geometry/erros.h"
-#include "tests/render/canvas_gravador.h"
+#include "tests/render/canvas/canvas_gravador.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "render/canvas_raster.h"
+#include "render/canvas/canvas_raster.h"
 #include "render/tela.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"

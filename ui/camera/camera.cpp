@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "render/canvas_gravado.h"
-#include "render/desenho_cena.h"
+#include "render/canvas/canvas_gravado.h"
+#include "render/scene/desenho_cena.h"
 #include "ui/inspector/inspetor.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"

@@ -8,7 +8,7 @@
 #include "geometry/observador_mudo.h"
 #include "geometry/texto_numero.h"
 #include "geometry/transformacao_visao.h"
-#include "render/canvas_raster.h"
+#include "render/canvas/canvas_raster.h"
 #include "ui/inspector/folha_ponto.h"
 #include "ui/inspector/folha_superficie.h"
 #include "ui/outside/vista_externa.h"

@@ -9,7 +9,7 @@
 
 #include "geometry/texto_numero.h"
 #include "render/arrasto.h"
-#include "render/canvas_raster.h"
+#include "render/canvas/canvas_raster.h"
 #include "render/tela.h"
 #include "ui/inspector/folha_ponto.h"
 #include "ui/inspector/folha_superficie.h"
@@ -109,8 +109,8 @@ void TPrincipal::PassoArrasto(int x, int y, Qt::KeyboardModifiers teclas) {
     // the image pixel under the pointer, as a press finds it (zoom and device pixels)
     const QPoint canto = Visao->Canto();
     const TPixel alvo = PixelDoPonteiro(x - canto.x(), y - canto.y(), TamanhoVisao());
-    const std::optional<TPonto> novo =
-        PontoArrastado(Cena, arrasto_.Original, alvo, TamanhoVisao(), teclas.testFlag(Qt::ShiftModifier));
+    const std::optional<TPonto> novo = PontoArrastado(Cena, arrasto_.Original, alvo, TamanhoVisao(),
+                                                      teclas.testFlag(Qt::ShiftModifier));
     if (!novo) return;  // the last good place stays
     ponto = *novo;
     try {

@@ -1,7 +1,7 @@
 // The "Editar" menu: undo and redo of the net's and the colours' edits, kept in a QUndoStack.
 // A step is recorded after the edit, when the scene differs from the last step's; undo and
 // redo put the state back and redraw as "Setar" does.
-#include "ui/window/edicao.h"
+#include "ui/edit/edicao.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "document/exemplos.h"
-#include "render/canvas_gravado.h"
-#include "render/construcao_desenho.h"
-#include "render/rede_controle.h"
+#include "render/aids/construcao_desenho.h"
+#include "render/aids/rede_controle.h"
+#include "render/canvas/canvas_gravado.h"
 #include "ui/widgets/caixas.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"

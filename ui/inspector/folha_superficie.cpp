@@ -19,7 +19,7 @@
 #include "document/superficie_texto.h"
 #include "geometry/erros.h"
 #include "geometry/texto_numero.h"
-#include "render/construcao_desenho.h"
+#include "render/aids/construcao_desenho.h"
 #include "ui/widgets/controles.h"
 
 namespace {

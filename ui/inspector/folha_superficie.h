@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "geometry/cena.h"
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 class QButtonGroup;
 class QCheckBox;

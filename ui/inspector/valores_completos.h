@@ -72,7 +72,7 @@ class TValoresCompletos : public QObject {
     int crescido_ = 0;  // what the window grew by
     std::unordered_map<QWidget*, QRect> projeto_;
     std::unordered_map<TGradeTexto*, std::array<int, 4>> colunas_;
-    std::vector<QWidget*> novos_;  // shown only while on
+    std::vector<QWidget*> novos_;            // shown only while on
     std::vector<QLineEdit*> desabilitados_;  // the designed disabled boxes, enabled read-only
     std::vector<QMetaObject::Connection> sinais_;
     // the labels of the lone values and of the point's columns, made the first time

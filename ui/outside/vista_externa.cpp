@@ -9,7 +9,7 @@
 #include <cmath>
 #include <exception>
 
-#include "render/canvas_raster.h"
+#include "render/canvas/canvas_raster.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "render/vista_orbita.h"
+#include "render/outside/vista_orbita.h"
 
 class CanvasRaster;
 

@@ -1,4 +1,4 @@
-#include "ui/window/lugar_janela.h"
+#include "ui/view/lugar_janela.h"
 
 #include <algorithm>
 

@@ -8,15 +8,15 @@
 #include <QWindow>
 
 #include "render/ampliacao.h"
-#include "render/canvas_gravado.h"
-#include "render/canvas_raster.h"
-#include "render/desenho_cena.h"
-#include "render/piso.h"
+#include "render/canvas/canvas_gravado.h"
+#include "render/canvas/canvas_raster.h"
+#include "render/scene/desenho_cena.h"
+#include "render/scene/piso.h"
 #include "render/tela.h"
 #include "ui/inspector/folha_ponto.h"
 #include "ui/outside/vista_externa.h"
+#include "ui/view/lugar_janela.h"
 #include "ui/view/visao_widget.h"
-#include "ui/window/lugar_janela.h"
 #include "ui/window/principal.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <QUndoStack>
 #include <cstring>
 
-#include "render/canvas_gravado.h"
-#include "render/canvas_raster.h"
-#include "render/eixos.h"
-#include "render/grade.h"
-#include "render/marcadores.h"
-#include "render/piso.h"
-#include "render/rede_controle.h"
+#include "render/aids/rede_controle.h"
+#include "render/canvas/canvas_gravado.h"
+#include "render/canvas/canvas_raster.h"
+#include "render/scene/eixos.h"
+#include "render/scene/grade.h"
+#include "render/scene/marcadores.h"
+#include "render/scene/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
 #include "ui/access/acessibilidade.h"

@@ -14,8 +14,8 @@
 #include "document/arquivo_cena.h"
 #include "geometry/cena.h"
 #include "language/idioma.h"
-#include "render/canvas.h"
-#include "ui/window/edicao.h"
+#include "render/canvas/canvas.h"
+#include "ui/edit/edicao.h"
 
 class CanvasGravado;
 class CanvasRaster;

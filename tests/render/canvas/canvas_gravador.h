@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/canvas.h"
+#include "render/canvas/canvas.h"
 
 class CanvasGravador : public Canvas {
   public:

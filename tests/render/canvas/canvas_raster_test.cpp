@@ -1,4 +1,4 @@
-#include "render/canvas_raster.h"
+#include "render/canvas/canvas_raster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The SVG canvas draws what the raster draws, the recording canvas draws the same picture
 // again, and the "Camera" sequence is the one redraw both the window and the export use.
 
-#include "render/canvas_svg.h"
+#include "render/canvas/canvas_svg.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,16 @@
 #include <set>
 
 #include "geometry/erros.h"
-#include "render/canvas_gravado.h"
-#include "render/canvas_raster.h"
-#include "render/desenho_cena.h"
-#include "render/eixos.h"
-#include "render/grade.h"
-#include "render/marcadores.h"
-#include "render/piso.h"
+#include "render/canvas/canvas_gravado.h"
+#include "render/canvas/canvas_raster.h"
+#include "render/scene/desenho_cena.h"
+#include "render/scene/eixos.h"
+#include "render/scene/grade.h"
+#include "render/scene/marcadores.h"
+#include "render/scene/piso.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
-#include "tests/render/canvas_gravador.h"
+#include "tests/render/canvas/canvas_gravador.h"
 #include "tests/render/observador_mudo.h"
 
 namespace {

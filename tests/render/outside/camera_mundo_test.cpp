@@ -1,15 +1,15 @@
 // The main camera drawn in the world, and the orbiting outside view that draws it.
-#include "render/camera_mundo.h"
+#include "render/outside/camera_mundo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "geometry/observador_mudo.h"
+#include "render/outside/vista_orbita.h"
 #include "render/projecao.h"
-#include "render/vista_orbita.h"
 #include "surface/bezier.h"
-#include "tests/render/canvas_gravador.h"
+#include "tests/render/canvas/canvas_gravador.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <set>
 
 #include "geometry/transformacao_visao.h"
-#include "render/canvas_raster.h"
-#include "render/eixos.h"
-#include "render/grade.h"
-#include "render/marcadores.h"
-#include "render/piso.h"
+#include "render/canvas/canvas_raster.h"
+#include "render/scene/eixos.h"
+#include "render/scene/grade.h"
+#include "render/scene/marcadores.h"
+#include "render/scene/piso.h"
 #include "surface/bezier.h"
 #include "tests/render/observador_mudo.h"
 

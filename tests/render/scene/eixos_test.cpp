@@ -1,9 +1,9 @@
-#include "render/eixos.h"
+#include "render/scene/eixos.h"
 
 #include <gtest/gtest.h>
 
 #include "geometry/erros.h"
-#include "tests/render/canvas_gravador.h"
+#include "tests/render/canvas/canvas_gravador.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "render/grade.h"
+#include "render/scene/grade.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "geometry/erros.h"
 #include "surface/bezier.h"
-#include "tests/render/canvas_gravador.h"
+#include "tests/render/canvas/canvas_gravador.h"
 
 namespace {
 

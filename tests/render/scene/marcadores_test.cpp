@@ -1,12 +1,12 @@
-#include "render/marcadores.h"
+#include "render/scene/marcadores.h"
 
 #include <gtest/gtest.h>
 
 #include "geometry/erros.h"
-#include "render/canvas_raster.h"
+#include "render/canvas/canvas_raster.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
-#include "tests/render/canvas_gravador.h"
+#include "tests/render/canvas/canvas_gravador.h"
 
 namespace {
 

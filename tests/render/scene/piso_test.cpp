@@ -1,4 +1,4 @@
-#include "render/piso.h"
+#include "render/scene/piso.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <set>
 
 #include "geometry/erros.h"
-#include "tests/render/canvas_gravador.h"
+#include "tests/render/canvas/canvas_gravador.h"
 
 // Live heap blocks, to see that the edge lists leave nothing behind.
 namespace {

@@ -16,9 +16,9 @@
 
 #include "document/exemplos.h"
 #include "geometry/texto_numero.h"
-#include "render/construcao_desenho.h"
+#include "render/aids/construcao_desenho.h"
+#include "render/aids/rede_controle.h"
 #include "render/projecao.h"
-#include "render/rede_controle.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"

@@ -228,7 +228,7 @@ class TesteValoresCompletos : public QObject {
         Seleciona(j, 1, 1);
         const QSize tamanho = j.size();
         const QList<QImage> antes = Folhas(j);
-        QCOMPARE(antes.size(), 5);
+        QCOMPARE(antes.size(), 6);  // the five designed sheets and "Superfície"
 
         Liga(j, true);
         QVERIFY(j.size().width() > tamanho.width());

@@ -12,9 +12,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/marcadores.h"
+#include "render/outside/vista_orbita.h"
 #include "render/projecao.h"
-#include "render/vista_orbita.h"
+#include "render/scene/marcadores.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/grade_texto.h"
 #include "ui/inspector/inspetor.h"

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "render/desenho_cena.h"
+#include "render/scene/desenho_cena.h"
 #include "render/tela.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/folha_ponto.h"

@@ -24,8 +24,8 @@
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/folha_ponto.h"
 #include "ui/outside/vista_externa.h"
+#include "ui/view/lugar_janela.h"
 #include "ui/view/visao_widget.h"
-#include "ui/window/lugar_janela.h"
 
 namespace {
 

@@ -548,8 +548,9 @@ class TesteLinhaComando : public QObject {
                                        << "mavo3d: give at most one scene file.";
         QTest::newRow("desconhecida")
             << QStringList{"--pipeline", "--cores"} << 2 << "mavo3d: Unknown option 'cores'.";
-        QTest::newRow("camera sozinha") << QStringList{"--camera", "1,2,3"} << 2
-                                        << "mavo3d: --camera goes with --exportar, --pipeline or --superficie.";
+        QTest::newRow("camera sozinha")
+            << QStringList{"--camera", "1,2,3"} << 2
+            << "mavo3d: --camera goes with --exportar, --pipeline or --superficie.";
         QTest::newRow("sem valor")
             << QStringList{"--exportar"} << 2 << "mavo3d: Missing value after '--exportar'.";
         QTest::newRow("formato sem pipeline")

@@ -144,7 +144,8 @@ class TesteLayout : public QObject {
         QCOMPARE(janela->Sair1->text(), "Sair");
         // "Editar" between the two, undo and redo with nothing to undo yet
         QCOMPARE(menus[1]->text(), "Editar");
-        QCOMPARE(menus[1]->menu()->actions(), (QList<QAction*>{janela->Desfazer1, janela->Refazer1}));
+        QCOMPARE(menus[1]->menu()->actions(),
+                 (QList<QAction*>{janela->Desfazer1, janela->Refazer1}));
         QCOMPARE(janela->Desfazer1->text(), "Desfazer");
         QVERIFY(!janela->Desfazer1->isEnabled() && !janela->Refazer1->isEnabled());
         QCOMPARE(menus[2]->text(), "Exibir");

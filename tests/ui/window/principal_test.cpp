@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "render/canvas_raster.h"
-#include "render/grade.h"
-#include "render/marcadores.h"
-#include "render/piso.h"
+#include "render/canvas/canvas_raster.h"
+#include "render/scene/grade.h"
+#include "render/scene/marcadores.h"
+#include "render/scene/piso.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspector/grade_texto.h"
 #include "ui/inspector/inspetor.h"
