@@ -1,14 +1,9 @@
 // "Arquivo" > "Exemplos": the built-in scenes, each opened as a new, unsaved scene and kept
 // as one undo step (the net and the colours; the camera is the view's).
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QSlider>
 
 #include "document/exemplos.h"
-#include "ui/widgets/caixas.h"
-#include "ui/widgets/controles.h"
 #include "ui/window/principal.h"
 
 void TPrincipal::MontaExemplos(QMenu* arquivo) {
@@ -33,28 +28,7 @@ void TPrincipal::AbreExemplo(int indice) {
     if (arrasto_.Ativo) CancelaArrasto();
     if (!PodeDescartar()) return;
     const TDadosCena& dados = Exemplos()[indice].Dados;
-    Executa([&] {
-        TrackBarX->setValue(dados.Camera[0]);
-        TrackBarY->setValue(dados.Camera[1]);
-        TrackBarZ->setValue(dados.Camera[2]);
-        // a bar already there raises no change: the camera follows the bars all the same
-        TrackBarXChange();
-        TrackBarYChange();
-        TrackBarZChange();
-        Cena.RedeControle = dados.Rede;
-        FrenteShp->DefinePreenchimento(dados.CorFrente);
-        FundoShp->DefinePreenchimento(dados.CorFundo);
-        Cena.CorFrente = dados.CorFrente;
-        Cena.CorFundo = dados.CorFundo;
-        FrenteShp->update();
-        FundoShp->update();
-        Cena.Selecionado = false;
-        Cena.SelI = 0;
-        Cena.SelJ = 0;
-        for (QLineEdit* e : {PtControleX, PtControleY, PtControleZ}) e->clear();
-        SelCoord->setText(QStringLiteral("[i,j]"));
-        AutoDimensiona(SelCoord);
-    });
+    Executa([&] { PoeDados(dados); });
     // a new scene: no file behind it
     arquivoCena_.clear();
     salvos_ = {};

@@ -134,31 +134,35 @@ void TPrincipal::closeEvent(QCloseEvent* evento) {
         evento->ignore();
 }
 
+void TPrincipal::PoeDados(const TDadosCena& dados) {
+    TrackBarX->setValue(dados.Camera[0]);
+    TrackBarY->setValue(dados.Camera[1]);
+    TrackBarZ->setValue(dados.Camera[2]);
+    // a bar already there raises no change: the camera follows the bars all the same
+    TrackBarXChange();
+    TrackBarYChange();
+    TrackBarZChange();
+    Cena.RedeControle = dados.Rede;
+    FrenteShp->DefinePreenchimento(dados.CorFrente);
+    FundoShp->DefinePreenchimento(dados.CorFundo);
+    Cena.CorFrente = dados.CorFrente;
+    Cena.CorFundo = dados.CorFundo;
+    FrenteShp->update();
+    FundoShp->update();
+    Cena.Selecionado = false;
+    Cena.SelI = 0;
+    Cena.SelJ = 0;
+    for (QLineEdit* e : {PtControleX, PtControleY, PtControleZ}) e->clear();
+    SelCoord->setText(QStringLiteral("[i,j]"));
+    AutoDimensiona(SelCoord);
+}
+
 bool TPrincipal::AbreCena(const QString& caminho) {
     bool aberta = false;
     Executa([&] {
         // everything is checked before anything changes
         const TDadosCena dados = LeCena(caminho);
-        TrackBarX->setValue(dados.Camera[0]);
-        TrackBarY->setValue(dados.Camera[1]);
-        TrackBarZ->setValue(dados.Camera[2]);
-        // a bar already there raises no change: the camera follows the bars all the same
-        TrackBarXChange();
-        TrackBarYChange();
-        TrackBarZChange();
-        Cena.RedeControle = dados.Rede;
-        FrenteShp->DefinePreenchimento(dados.CorFrente);
-        FundoShp->DefinePreenchimento(dados.CorFundo);
-        Cena.CorFrente = dados.CorFrente;
-        Cena.CorFundo = dados.CorFundo;
-        FrenteShp->update();
-        FundoShp->update();
-        Cena.Selecionado = false;
-        Cena.SelI = 0;
-        Cena.SelJ = 0;
-        for (QLineEdit* e : {PtControleX, PtControleY, PtControleZ}) e->clear();
-        SelCoord->setText(QStringLiteral("[i,j]"));
-        AutoDimensiona(SelCoord);
+        PoeDados(dados);
         arquivoCena_ = QFileInfo(caminho).absoluteFilePath();
         salvos_ = dados;
         aberta = true;

@@ -118,6 +118,8 @@ class TPrincipal : public QMainWindow {
     bool ExportaImagem(const QString& caminho);
     TDadosCena DadosAtuais() const;
     const QString& ArquivoCena() const { return arquivoCena_; }
+    // A scene put on the window (bars, net, colours), its selection cleared; nothing drawn
+    void PoeDados(const TDadosCena& dados);
 
     // The view image's size in device pixels, with its scale k = zoom × device pixel ratio
     TTamanho TamanhoVisao() const;
