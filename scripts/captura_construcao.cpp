@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/inspector/folha_superficie.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_superficie.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {

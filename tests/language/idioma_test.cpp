@@ -28,8 +28,8 @@
 #include "document/arquivo_cena.h"
 #include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 
 namespace {

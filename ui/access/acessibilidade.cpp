@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "geometry/texto_numero.h"
-#include "ui/inspector/grade_texto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/grade_texto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/caixas.h"
 #include "ui/window/principal.h"

@@ -17,7 +17,7 @@
 
 #include "ui/access/aceleradores.h"
 #include "ui/access/acessibilidade.h"
-#include "ui/inspector/grade_texto.h"
+#include "ui/inspetor/grade_texto.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/caixas.h"
 #include "ui/window/principal.h"

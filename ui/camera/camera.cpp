@@ -5,7 +5,7 @@
 
 #include "render/canvas/canvas_gravado.h"
 #include "render/scene/desenho_cena.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"
 

@@ -10,7 +10,7 @@
 
 #include "document/arquivo_cena.h"
 #include "geometry/erros.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"
 

@@ -5,9 +5,9 @@
 #include <QFrame>
 #include <QMenu>
 
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/folha_superficie.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/folha_superficie.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"

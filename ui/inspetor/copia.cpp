@@ -1,4 +1,4 @@
-#include "ui/inspector/copia.h"
+#include "ui/inspetor/copia.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,9 +12,9 @@
 #include <QTabWidget>
 
 #include "document/pipeline_texto.h"
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/grade_texto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/grade_texto.h"
+#include "ui/inspetor/inspetor.h"
 
 namespace {
 

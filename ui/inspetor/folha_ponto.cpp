@@ -1,4 +1,4 @@
-#include "ui/inspector/folha_ponto.h"
+#include "ui/inspetor/folha_ponto.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/inspector/folha_superficie.h"
+#include "ui/inspetor/folha_superficie.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/inspector/grade_texto.h"
+#include "ui/inspetor/grade_texto.h"
 
 #include <QHeaderView>
 #include <QPainter>

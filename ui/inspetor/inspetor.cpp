@@ -1,4 +1,4 @@
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/inspetor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "geometry/texto_numero.h"
-#include "ui/inspector/grade_texto.h"
+#include "ui/inspetor/grade_texto.h"
 #include "ui/widgets/controles.h"
 
 namespace {

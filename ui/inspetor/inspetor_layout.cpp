@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "ui/inspector/grade_texto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/grade_texto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/widgets/alinhamento.h"
 #include "ui/widgets/controles.h"
 #include "ui/widgets/legendas.h"

@@ -6,8 +6,8 @@
 
 #include "language/configuracao.h"
 #include "ui/access/aceleradores.h"
-#include "ui/inspector/copia.h"
-#include "ui/inspector/valores_completos.h"
+#include "ui/inspetor/copia.h"
+#include "ui/inspetor/valores_completos.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"
 

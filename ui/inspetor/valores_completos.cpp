@@ -1,4 +1,4 @@
-#include "ui/inspector/valores_completos.h"
+#include "ui/inspetor/valores_completos.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -11,9 +11,9 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/grade_texto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/grade_texto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/widgets/controles.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "render/scene/desenho_cena.h"
 #include "render/scene/piso.h"
 #include "render/tela.h"
-#include "ui/inspector/folha_ponto.h"
+#include "ui/inspetor/folha_ponto.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/lugar_janela.h"
 #include "ui/view/visao_widget.h"

@@ -11,8 +11,8 @@
 
 #include "ui/access/aceleradores.h"
 #include "ui/access/acessibilidade.h"
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/widgets/legendas.h"
 #include "ui/window/guarda.h"

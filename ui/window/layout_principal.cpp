@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/alinhamento.h"
 #include "ui/widgets/caixas.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/inspetor.h"
 
 namespace {
 

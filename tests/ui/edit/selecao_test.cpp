@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 
 namespace {

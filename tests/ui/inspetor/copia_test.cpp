@@ -1,6 +1,6 @@
 // Copying the inspector's values: the text and LaTeX of a grid or vector, the whole pipeline,
 // by the context menu and by Ctrl+C, against what the command line writes.
-#include "ui/inspector/copia.h"
+#include "ui/inspetor/copia.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,9 +17,9 @@
 #include "language/configuracao.h"
 #include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/grade_texto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/grade_texto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 
 namespace {

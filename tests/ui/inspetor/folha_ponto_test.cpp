@@ -1,5 +1,5 @@
 // The inspector's sheet "Ponto": the selected point's road through the pipeline.
-#include "ui/inspector/folha_ponto.h"
+#include "ui/inspetor/folha_ponto.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include "geometry/texto_numero.h"
 #include "render/projecao.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/grade_texto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/grade_texto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 
 namespace {

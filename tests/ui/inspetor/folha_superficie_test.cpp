@@ -1,6 +1,6 @@
 // The "Superfície" sheet: parameters typed or slid, the construction's lines, errors that
 // change nothing, the "Ponto" sheet following S(s, t), and --superficie printing the same.
-#include "ui/inspector/folha_superficie.h"
+#include "ui/inspetor/folha_superficie.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/inspetor.h"
 
 namespace {
 

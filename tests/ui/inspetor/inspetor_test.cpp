@@ -1,5 +1,5 @@
 // The inspector's sheets, filled by the viewing pipeline.
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/inspetor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 
 #include "geometry/erros.h"
 #include "geometry/transformacao_visao.h"
-#include "ui/inspector/grade_texto.h"
+#include "ui/inspetor/grade_texto.h"
 
 namespace {
 

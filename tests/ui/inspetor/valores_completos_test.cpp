@@ -1,6 +1,6 @@
 // "Valores completos": every value of the inspector whole and in sight; off, the inspector
 // exactly as designed.
-#include "ui/inspector/valores_completos.h"
+#include "ui/inspetor/valores_completos.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,9 +13,9 @@
 #include "geometry/texto_numero.h"
 #include "language/configuracao.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/folha_ponto.h"
-#include "ui/inspector/grade_texto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/grade_texto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 
 namespace {

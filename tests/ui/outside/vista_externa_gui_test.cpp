@@ -16,8 +16,8 @@
 #include "render/projecao.h"
 #include "render/scene/marcadores.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/grade_texto.h"
-#include "ui/inspector/inspetor.h"
+#include "ui/inspetor/grade_texto.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"
 

@@ -10,7 +10,7 @@
 #include "render/scene/desenho_cena.h"
 #include "render/tela.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/folha_ponto.h"
+#include "ui/inspetor/folha_ponto.h"
 #include "ui/view/visao_widget.h"
 
 namespace {

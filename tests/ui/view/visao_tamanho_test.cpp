@@ -22,7 +22,7 @@
 #include "surface/bezier.h"
 #include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/folha_ponto.h"
+#include "ui/inspetor/folha_ponto.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/lugar_janela.h"
 #include "ui/view/visao_widget.h"

@@ -17,7 +17,7 @@
 #include <typeinfo>
 
 #include "tests/ui/janela_teste.h"
-#include "ui/inspector/grade_texto.h"
+#include "ui/inspetor/grade_texto.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/caixas.h"
 
