@@ -11,6 +11,7 @@
 
 #include "app/opcoes_visao.h"
 #include "document/arquivo_cena.h"
+#include "document/exporta_externa.h"
 #include "document/exporta_imagem.h"
 #include "document/pipeline_gravado.h"
 #include "document/pipeline_latex.h"
@@ -37,6 +38,18 @@ struct TOpcoes {
         QCoreApplication::translate(
             "LinhaComando", "Sem janela: grava a imagem que \"Camera\" desenha (.png ou .svg)."),
         QStringLiteral("saida")};
+    QCommandLineOption exportarExterna{
+        QStringLiteral("exportar-externa"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Sem janela: grava a vista externa (a câmera, o volume de "
+                                    "visão e a imagem no plano de projeção), .png ou .svg."),
+        QStringLiteral("saida")};
+    QCommandLineOption orbita{
+        QStringLiteral("orbita"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Com --exportar-externa: de onde a vista externa olha, "
+                                    "azimute e elevação em graus (padrão: 95,20)."),
+        QStringLiteral("AZ,EL")};
     QCommandLineOption pipeline{
         QStringLiteral("pipeline"),
         QCoreApplication::translate("LinhaComando",
@@ -57,8 +70,9 @@ struct TOpcoes {
     QCommandLineOption tamanho{
         QStringLiteral("tamanho"),
         QCoreApplication::translate("LinhaComando",
-                                    "Com --exportar: o tamanho da imagem em pixels, largura x "
-                                    "altura (padrão: 708x400)."),
+                                    "Com --exportar ou --exportar-externa: o tamanho da imagem "
+                                    "em pixels, largura x altura (padrão: 708x400; 480x400 "
+                                    "para a vista externa)."),
         QStringLiteral("LxA")};
     QCommandLineOption ampliacao{
         QStringLiteral("ampliacao"),
@@ -78,8 +92,9 @@ struct TOpcoes {
                                     "Com --pipeline: texto (padrão, uma linha por item) ou latex "
                                     "(matrizes bmatrix do amsmath)."),
         QStringLiteral("texto|latex")};
-    const QCommandLineOption* comValor[7] = {&exportar, &camera,    &idioma,    &formato,
-                                             &tamanho,  &ampliacao, &superficie};
+    const QCommandLineOption* comValor[9] = {&exportar,  &camera,     &idioma,
+                                             &formato,   &tamanho,    &ampliacao,
+                                             &superficie, &exportarExterna, &orbita};
 
     TOpcoes() = default;
     TOpcoes(const TOpcoes&) = delete;  // comValor points into this very object
@@ -91,8 +106,8 @@ void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
         "LinhaComando",
         "Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    p.addOptions({o.ajuda, o.versao, o.exportar, o.pipeline, o.superficie, o.camera, o.formato,
-                  o.tamanho, o.ampliacao, o.idioma});
+    p.addOptions({o.ajuda, o.versao, o.exportar, o.exportarExterna, o.pipeline, o.superficie,
+                  o.camera, o.orbita, o.formato, o.tamanho, o.ampliacao, o.idioma});
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QCoreApplication::translate("LinhaComando", "Uma cena .mavo3d."),
                             QStringLiteral("[arquivo.mavo3d]"));
@@ -158,14 +173,16 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
     }
     if (p.positionalArguments().size() > 1)
         return Erro(Uso, QStringLiteral("give at most one scene file"));
-    if (p.isSet(o.exportar) && p.isSet(o.pipeline))
-        return Erro(Uso, QStringLiteral("give --exportar or --pipeline, not both"));
-    if (p.isSet(o.superficie) && (p.isSet(o.exportar) || p.isSet(o.pipeline)))
-        return Erro(Uso,
-                    QStringLiteral("give --superficie alone, not with --exportar or --pipeline"));
-    if (p.values(o.exportar).size() > 1 || p.values(o.camera).size() > 1 ||
-        p.values(o.formato).size() > 1 || p.values(o.superficie).size() > 1)
-        return Erro(Uso, QStringLiteral("give each option once"));
+    if (int(p.isSet(o.exportar)) + int(p.isSet(o.pipeline)) + int(p.isSet(o.exportarExterna)) > 1)
+        return Erro(Uso, QStringLiteral("give one of --exportar, --exportar-externa and "
+                                        "--pipeline"));
+    if (p.isSet(o.superficie) &&
+        (p.isSet(o.exportar) || p.isSet(o.pipeline) || p.isSet(o.exportarExterna)))
+        return Erro(Uso, QStringLiteral("give --superficie alone, not with --exportar, "
+                                        "--exportar-externa or --pipeline"));
+    for (const QCommandLineOption* uma :
+         {&o.exportar, &o.camera, &o.formato, &o.superficie, &o.exportarExterna, &o.orbita})
+        if (p.values(*uma).size() > 1) return Erro(Uso, QStringLiteral("give each option once"));
     if (p.isSet(o.formato) && !p.isSet(o.pipeline))
         return Erro(Uso, QStringLiteral("--formato goes with --pipeline"));
     if (p.isSet(o.formato) && p.value(o.formato) != QLatin1String("texto") &&
@@ -173,14 +190,18 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
         return Erro(Uso, QStringLiteral("'%1' is not a format: give --formato texto or "
                                         "--formato latex")
                              .arg(Citacao(p.value(o.formato))));
-    if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline) && !p.isSet(o.superficie))
-        return Erro(Uso,
-                    QStringLiteral("--camera goes with --exportar, --pipeline or --superficie"));
+    if (p.isSet(o.camera) && !p.isSet(o.exportar) && !p.isSet(o.pipeline) &&
+        !p.isSet(o.superficie) && !p.isSet(o.exportarExterna))
+        return Erro(Uso, QStringLiteral("--camera goes with --exportar, --exportar-externa, "
+                                        "--pipeline or --superficie"));
     if (p.values(o.tamanho).size() > 1 || p.values(o.ampliacao).size() > 1)
         return Erro(Uso, QStringLiteral("give each option once"));
-    for (const QCommandLineOption* so : {&o.tamanho, &o.ampliacao})
-        if (p.isSet(*so) && !p.isSet(o.exportar))
-            return Erro(Uso, QStringLiteral("--%1 goes with --exportar").arg(so->names().first()));
+    if (p.isSet(o.ampliacao) && !p.isSet(o.exportar))
+        return Erro(Uso, QStringLiteral("--ampliacao goes with --exportar"));
+    if (p.isSet(o.tamanho) && !p.isSet(o.exportar) && !p.isSet(o.exportarExterna))
+        return Erro(Uso, QStringLiteral("--tamanho goes with --exportar or --exportar-externa"));
+    if (p.isSet(o.orbita) && !p.isSet(o.exportarExterna))
+        return Erro(Uso, QStringLiteral("--orbita goes with --exportar-externa"));
     return -1;
 }
 
@@ -297,7 +318,7 @@ bool PedeJanela(int argc, char* argv[]) {
     static const char* const semJanela[] = {"-h",          "--help",    "-?",         "--help-all",
                                             "-v",          "--version", "--exportar", "--pipeline",
                                             "--camera",    "--formato", "--tamanho",  "--ampliacao",
-                                            "--superficie"};
+                                            "--superficie", "--exportar-externa", "--orbita"};
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
         if (std::strcmp(a, "--") == 0) break;
@@ -320,9 +341,13 @@ int ExecutaSemJanela(int argc, char* argv[]) {
     if (const int fim = Analisa(p, o, argumentos, idioma); fim >= 0) return fim;
 
     TTamanho tamanho{LarguraImagem, AlturaImagem};
+    if (p.isSet(o.exportarExterna)) tamanho = {LarguraExterna, AlturaExterna};
     std::pair<double, double> parametros{};
+    TOrbita orbita;
     try {
         if (p.isSet(o.exportar)) FormatoImagem(p.value(o.exportar));
+        if (p.isSet(o.exportarExterna)) FormatoImagem(p.value(o.exportarExterna));
+        if (p.isSet(o.orbita)) orbita = InterpretaOrbita(p.value(o.orbita));
         if (p.isSet(o.tamanho)) tamanho = InterpretaTamanho(p.value(o.tamanho));
         if (p.isSet(o.ampliacao))
             tamanho.Escala = InterpretaAmpliacao(p.value(o.ampliacao)) / 100.0;
@@ -376,8 +401,12 @@ int ExecutaSemJanela(int argc, char* argv[]) {
         return Sucesso;
     }
     try {
-        TPipelineTexto outra;
-        ExportaCamera(cena, p.value(o.exportar), outra, tamanho);
+        if (p.isSet(o.exportarExterna)) {
+            ExportaVistaExterna(cena, p.value(o.exportarExterna), orbita, tamanho);
+        } else {
+            TPipelineTexto outra;
+            ExportaCamera(cena, p.value(o.exportar), outra, tamanho);
+        }
     } catch (const EErro& e) {
         return Erro(Falhou, QString::fromUtf8(e.what()));
     }
@@ -394,8 +423,9 @@ int AnalisaArgumentosJanela(const QStringList& argumentos, QString& arquivo,
     QCommandLineParser p;
     TOpcoes o;
     if (const int fim = Analisa(p, o, argumentos, idioma); fim >= 0) return fim;
-    if (p.isSet(o.exportar) || p.isSet(o.pipeline))
-        return Erro(Uso, QStringLiteral("--exportar and --pipeline run without the window"));
+    if (p.isSet(o.exportar) || p.isSet(o.pipeline) || p.isSet(o.exportarExterna))
+        return Erro(Uso, QStringLiteral("--exportar, --exportar-externa and --pipeline run "
+                                        "without the window"));
     arquivo = p.positionalArguments().value(0);
     return -1;
 }

@@ -3,10 +3,12 @@
 //   mavo3d [arquivo.mavo3d]                                      the window, with that scene
 //   mavo3d --exportar saida.png|.svg [--camera X,Y,Z] [--tamanho LxA] [--ampliacao 100|150|200|300]
 //          [arquivo]                                             the picture "Camera" draws
+//   mavo3d --exportar-externa saida.png|.svg [--camera X,Y,Z] [--orbita AZ,EL] [--tamanho LxA]
+//          [arquivo]                                             the outside view, framed
 //   mavo3d --pipeline [--camera X,Y,Z] [arquivo]                 the inspector's values
 //   mavo3d --help | --version
 //   --idioma en|pt goes with any of them: the window's language for this run (and the help's)
-// The last three need no display: they run on the offscreen platform whatever is set.
+// All but the first need no display: they run on the offscreen platform whatever is set.
 // Exit status: 0 done, 1 a bad file or a failed computation or write, 2 a bad command line;
 // on failure exactly one line goes to standard error.
 

@@ -43,8 +43,8 @@ void AplicaDados(const TDadosCena& d, TCena& cena) {
     cena.SelJ = 0;
 }
 
-void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& observador,
-                   TTamanho tamanho) {
+void GravaDesenho(const QString& caminho, TTamanho tamanho,
+                  const std::function<void(Canvas& tela)>& desenha) {
     const TFormatoImagem formato = FormatoImagem(caminho);
     const auto lado = [](int v) { return v >= 1 && v <= LadoMaximoImagem; };
     if (!lado(tamanho.Largura) || !lado(tamanho.Altura))
@@ -55,9 +55,9 @@ void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& 
                         .arg(tamanho.Altura)
                         .arg(LadoMaximoImagem)
                         .toStdString());
-    const auto desenha = [&](Canvas& tela) {
+    const auto protegido = [&](Canvas& tela) {
         try {
-            DesenhaCamera(cena, tela, tamanho, observador);
+            desenha(tela);
         } catch (const EErro& e) {
             throw EErro(QStringLiteral("%1: the picture cannot be drawn: %2")
                             .arg(QFileInfo(caminho).fileName(), QString::fromUtf8(e.what()))
@@ -67,12 +67,18 @@ void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& 
     if (formato == TFormatoImagem::Png) {
         CanvasRaster tela(tamanho.Largura, tamanho.Altura);
         tela.DefineLarguraLinha(LarguraLinha(tamanho));
-        desenha(tela);
+        protegido(tela);
         GravaPng(caminho, tela.Imagem());
     } else {
         CanvasSvg tela(tamanho.Largura, tamanho.Altura);
         tela.DefineLarguraLinha(LarguraLinha(tamanho));
-        desenha(tela);
+        protegido(tela);
         GravaArquivo(caminho, tela.Documento());
     }
+}
+
+void ExportaCamera(TCena& cena, const QString& caminho, TObservadorPerspectiva& observador,
+                   TTamanho tamanho) {
+    GravaDesenho(caminho, tamanho,
+                 [&](Canvas& tela) { DesenhaCamera(cena, tela, tamanho, observador); });
 }

@@ -1,12 +1,16 @@
-// Shows the program's window with the outside view open, then saves the whole screen as a
-// PNG: the picture of the README, taken by scripts/screenshot_vista_externa.sh under Xvfb.
+// Shows the program's window, selects a control point, opens the outside view (docked in the
+// window), then saves the window as a PNG: the picture of the README, taken by
+// scripts/screenshot_vista_externa.sh under Xvfb. The window is rendered by the toolkit, not
+// read back from the screen, which a display without a window manager may leave stale.
 //   captura_vista_externa <file.png>
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cstdio>
 
+#include "render/tela.h"
+#include "ui/view/visao_widget.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
@@ -18,10 +22,21 @@ int main(int argc, char** argv) {
     const QString saida = QString::fromLocal8Bit(argv[1]);
     TPrincipal janela;
     janela.show();
-    QTimer::singleShot(1000, &janela, [&janela] { janela.VistaExterna1->trigger(); });
-    QTimer::singleShot(3000, &janela, [&app, saida] {
-        QScreen* tela = QGuiApplication::primaryScreen();
-        const bool gravou = tela && tela->grabWindow(0).save(saida);
+    QTimer::singleShot(1000, &janela, [&janela] {
+        // control point (2, 3), as a click on its marker selects it
+        const TPonto& p = janela.Cena.RedeProjetada(2, 3);
+        const TPixel s = PontoTela(p.x, p.y, janela.TamanhoVisao());
+        const QPointF ponto(double(s.x), double(s.y));
+        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, janela.Visao->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(janela.Visao, &e);
+        }
+        janela.VistaExterna1->trigger();
+    });
+    QTimer::singleShot(3000, &janela, [&app, &janela, saida] {
+        const bool gravou = janela.grab().save(saida);
         if (!gravou) std::fprintf(stderr, "could not write %s\n", qPrintable(saida));
         app.exit(gravou ? 0 : 1);
     });

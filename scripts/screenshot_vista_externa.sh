@@ -3,7 +3,7 @@
 # "Vista externa") open beside it, on a virtual X display.
 #   scripts/screenshot_vista_externa.sh
 # Builds the small capture tool (CMake option MAVO_CAPTURA), which opens the window as the
-# program does, switches the outside view on and saves the screen. Needs the Debian packages
+# program does, selects a control point, switches the outside view on and saves the screen. Needs the Debian packages
 # xvfb, xauth and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,11 +16,13 @@ cmake --build build --target captura_vista_externa -j "$(nproc 2>/dev/null || ec
 
 mkdir -p docs
 saida=$(pwd)/docs/vista_externa.png
-tela=$(mktemp --suffix=.png)
-trap 'rm -f "$tela"' EXIT
+pasta=$(mktemp -d)
+trap 'rm -rf "$pasta"' EXIT
+tela=$pasta/tela.png
 
-# No window manager runs on the virtual display: the windows show without frames on a white
-# root window, and trimming the white leaves the two windows.
-xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -wr" build/captura_vista_externa "$tela"
+# No window manager runs on the virtual display: the window shows without a frame on a white
+# root window, and trimming the white leaves the window with the view docked in it. Its
+# settings go to a folder of their own, so the user's are left alone.
+XDG_CONFIG_HOME="$pasta" xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96 -wr" build/captura_vista_externa "$tela"
 convert "$tela" -trim +repage "$saida"
 echo "wrote $saida ($(identify -format '%wx%h' "$saida"))"

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QString>
+#include <vector>
+
 #include "geometry/erros.h"
 #include "geometry/observador_mudo.h"
+#include "render/canvas/fonte_qt.h"
 #include "render/canvas/inteiro.h"
+#include "render/outside/imagem_plano.h"
+#include "render/outside/rotulo_seta.h"
 #include "render/projecao.h"
 
 namespace {
@@ -36,8 +42,9 @@ void Segmento(Canvas& tela, std::optional<TPixel> a, std::optional<TPixel> b) {
 
 // Two strokes back from the tip at ±25°, drawn in screen space so that every arrow has the
 // same head whatever its length on the screen.
-void Ponta(Canvas& tela, TPixel base, TPixel ponta) {
-    constexpr double limite = 1e9, comprimento = 8, angulo = 0.4363323129985824;  // 25°
+void Ponta(Canvas& tela, TTamanho visao, TPixel base, TPixel ponta) {
+    constexpr double limite = 1e9, angulo = 0.4363323129985824;  // 25°
+    const double comprimento = 8 * visao.Escala;
     for (const TPixel& p : {base, ponta})
         if (std::fabs(double(p.x)) > limite || std::fabs(double(p.y)) > limite) return;
     const double dx = double(ponta.x - base.x), dy = double(ponta.y - base.y);
@@ -72,13 +79,9 @@ TCameraMundo CameraMundo(TVetor camera, TVetor ponto) {
 }
 
 std::array<TPonto, 4> CantosJanela(const TCameraMundo& camera, TTamanho janela) {
-    const TCameraMundo::TEixos& e = camera.Eixos.value();
-    // k image pixels to a world unit in the main view
-    const double a = static_cast<double>(janela.Largura / 2.0L / janela.Escala);
-    const double b = static_cast<double>(janela.Altura / 2.0L / janela.Escala);
-    const TPonto& v = camera.PontoVisao;
-    return {Mais(Mais(v, -a, e.U), b, e.V), Mais(Mais(v, a, e.U), b, e.V),
-            Mais(Mais(v, a, e.U), -b, e.V), Mais(Mais(v, -a, e.U), -b, e.V)};
+    const double w = janela.Largura, h = janela.Altura;
+    return {NoPlano(camera, janela, 0, 0), NoPlano(camera, janela, w, 0),
+            NoPlano(camera, janela, w, h), NoPlano(camera, janela, 0, h)};
 }
 
 void DesenhaPosicaoCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
@@ -87,8 +90,9 @@ void DesenhaPosicaoCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bo
     if (!s) return;
     tela.DefineCorPincel(CorCameraMundo);
     tela.DefineCorCaneta(CorCameraMundo);
-    tela.Rectangle(SubtraiSatura(s->x, 3), SubtraiSatura(s->y, 3), SomaSatura(s->x, 4),
-                   SomaSatura(s->y, 4));
+    const std::int64_t r = Escalado(visao, 3);
+    tela.Rectangle(SubtraiSatura(s->x, r), SubtraiSatura(s->y, r), SomaSatura(s->x, r + 1),
+                   SomaSatura(s->y, r + 1));
 }
 
 void DesenhaVisada(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
@@ -101,29 +105,64 @@ void DesenhaVisada(Canvas& tela, TTamanho visao, const TMatriz& final, bool pers
              Pixel(camera.PontoVisao, final, visao, perspectiva));
 }
 
+namespace {
+
+// The lines a label must keep clear of: the volume's edges and its window, and the line of
+// sight, as they land in the view.
+std::vector<TSegmentoTela> LinhasDaCamera(TTamanho visao, const TMatriz& final, bool perspectiva,
+                                          const TCameraMundo& camera, TTamanho janela) {
+    std::vector<TSegmentoTela> r;
+    const auto poe = [&r](std::optional<TPixel> a, std::optional<TPixel> b) {
+        if (a && b) r.push_back({*a, *b});
+    };
+    const std::optional<TPixel> c = Pixel(camera.Posicao, final, visao, perspectiva);
+    poe(c, Pixel(camera.PontoVisao, final, visao, perspectiva));
+    const std::array<TPonto, 4> cantos = CantosJanela(camera, janela);
+    for (int k = 0; k < 4; ++k) {
+        const std::optional<TPixel> p = Pixel(cantos[k], final, visao, perspectiva);
+        poe(c, p);
+        poe(p, Pixel(cantos[(k + 1) % 4], final, visao, perspectiva));
+    }
+    return r;
+}
+
+}  // namespace
+
 void DesenhaEixosCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
-                        const TCameraMundo& camera) {
+                        const TCameraMundo& camera, double comprimento, TTamanho janela) {
     if (!camera.Eixos) return;
     struct Seta {
         TPonto direcao;
         TCor cor;
         const char* rotulo;
+        std::optional<TPixel> ponta;
     };
-    const Seta setas[] = {{camera.Eixos->U, CorEixoU, "u"},
-                          {camera.Eixos->V, CorEixoV, "v"},
-                          {camera.Eixos->N, CorEixoN, "n"}};
+    Seta setas[] = {{camera.Eixos->U, CorEixoU, "u", {}},
+                    {camera.Eixos->V, CorEixoV, "v", {}},
+                    {camera.Eixos->N, CorEixoN, "n", {}}};
     const std::optional<TPixel> base = Pixel(camera.Posicao, final, visao, perspectiva);
+    std::vector<TSegmentoTela> obstaculos = LinhasDaCamera(visao, final, perspectiva, camera, janela);
+    for (Seta& s : setas) {
+        s.ponta = Pixel(Mais(camera.Posicao, comprimento, s.direcao), final, visao, perspectiva);
+        tela.DefineCorCaneta(s.cor);
+        Segmento(tela, base, s.ponta);
+        if (base && s.ponta) {
+            Ponta(tela, visao, *base, *s.ponta);
+            obstaculos.push_back({*base, *s.ponta});
+        }
+    }
+    // the letters once every arrow is known, each clear of all of them
     tela.DefineCorPincel(RGB(255, 255, 255));
     for (const Seta& s : setas) {
-        const TPonto fim = Mais(camera.Posicao, ComprimentoEixosCamera, s.direcao);
-        const std::optional<TPixel> ponta = Pixel(fim, final, visao, perspectiva);
-        tela.DefineCorCaneta(s.cor);
-        Segmento(tela, base, ponta);
-        if (base && ponta) Ponta(tela, *base, *ponta);
-        if (ponta) {
-            tela.DefineFonte({"MS Sans Serif", 11, true, s.cor});
-            tela.TextOut(SomaSatura(ponta->x, 3), SomaSatura(ponta->y, 3), s.rotulo);
-        }
+        if (!s.ponta) continue;
+        const TFonte fonte{"MS Sans Serif", static_cast<int>(Escalado(visao, 11)), true, s.cor};
+        const QRect caixa = MedeTexto(FonteQt(fonte), QString::fromLatin1(s.rotulo), nullptr).Caixa;
+        const TCaixa lugar =
+            LugarDoRotulo(base.value_or(*s.ponta), *s.ponta, caixa.width(), caixa.height(),
+                          static_cast<int>(Escalado(visao, 3)), obstaculos);
+        tela.DefineFonte(fonte);
+        tela.TextOut(SubtraiSatura(lugar.x1, caixa.x()), SubtraiSatura(lugar.y1, caixa.y()),
+                     s.rotulo);
     }
 }
 
@@ -134,15 +173,16 @@ void DesenhaVolumeVisao(Canvas& tela, TTamanho visao, const TMatriz& final, bool
     std::array<std::optional<TPixel>, 4> p;
     for (int k = 0; k < 4; ++k) p[k] = Pixel(cantos[k], final, visao, perspectiva);
     tela.DefineCorCaneta(CorVolume);
-    for (int k = 0; k < 4; ++k) Segmento(tela, p[k], p[(k + 1) % 4]);
     const std::optional<TPixel> c = Pixel(camera.Posicao, final, visao, perspectiva);
     for (int k = 0; k < 4; ++k) Segmento(tela, c, p[k]);
+    tela.DefineCorCaneta(CorPlano);
+    for (int k = 0; k < 4; ++k) Segmento(tela, p[k], p[(k + 1) % 4]);
 }
 
 void DesenhaCameraMundo(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
-                        const TCameraMundo& camera, TTamanho janela) {
+                        const TCameraMundo& camera, TTamanho janela, double comprimento) {
     DesenhaVolumeVisao(tela, visao, final, perspectiva, camera, janela);
     DesenhaVisada(tela, visao, final, perspectiva, camera);
-    DesenhaEixosCamera(tela, visao, final, perspectiva, camera);
+    DesenhaEixosCamera(tela, visao, final, perspectiva, camera, comprimento, janela);
     DesenhaPosicaoCamera(tela, visao, final, perspectiva, camera.Posicao);
 }

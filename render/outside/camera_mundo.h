@@ -7,7 +7,7 @@
 
 #include "render/canvas/canvas.h"
 
-// World length of the u, v and n arrows.
+// World length of the u, v and n arrows unless the drawer is given one.
 inline constexpr double ComprimentoEixosCamera = 300;
 
 inline constexpr TCor CorCameraMundo = RGB(64, 64, 64);
@@ -16,6 +16,10 @@ inline constexpr TCor CorEixoV = RGB(192, 0, 192);
 inline constexpr TCor CorEixoN = RGB(0, 160, 160);
 inline constexpr TCor CorVisada = RGB(128, 128, 128);
 inline constexpr TCor CorVolume = RGB(160, 82, 45);
+inline constexpr TCor CorPlano = RGB(0, 96, 200);
+inline constexpr TCor CorRaio = RGB(220, 20, 60);
+inline constexpr TCor CorProjetor = RGB(240, 160, 180);
+inline constexpr TCor CorDestaque = RGB(255, 200, 0);
 
 // The main camera as its own pipeline places it. The axes u, v and n are the rows of R, and
 // are missing when the pipeline fails for this camera (on the view point, or straight above
@@ -46,14 +50,18 @@ void DesenhaPosicaoCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bo
 // The line from the camera to the view point.
 void DesenhaVisada(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
                    const TCameraMundo& camera);
-// Arrows u, v and n of ComprimentoEixosCamera from the camera, labelled, each in its colour.
+// Arrows u, v and n of comprimento world units from the camera, each in its colour, and
+// their letters beyond the tips, clear of the arrows, of the view volume's edges (for the
+// main view's window janela) and of the line of sight.
 void DesenhaEixosCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
-                        const TCameraMundo& camera);
-// The window rectangle, then the four lines from the camera to its corners.
+                        const TCameraMundo& camera, double comprimento, TTamanho janela);
+// The four lines from the camera to the window's corners, then the window rectangle in the
+// projection plane's colour.
 void DesenhaVolumeVisao(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
                         const TCameraMundo& camera, TTamanho janela);
 
 // Everything of the camera that can be drawn: volume, line of sight, axes, then the position
 // on top. Without axes only the line of sight and the position.
 void DesenhaCameraMundo(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
-                        const TCameraMundo& camera, TTamanho janela);
+                        const TCameraMundo& camera, TTamanho janela,
+                        double comprimento = ComprimentoEixosCamera);

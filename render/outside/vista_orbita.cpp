@@ -9,6 +9,7 @@
 #include "geometry/observador_mudo.h"
 #include "render/aids/construcao_desenho.h"
 #include "render/aids/rede_controle.h"
+#include "render/outside/imagem_plano.h"
 #include "render/scene/eixos.h"
 #include "render/scene/grade.h"
 #include "render/scene/marcadores.h"
@@ -31,6 +32,26 @@ bool Parte(const std::function<void()>& desenha) {
     }
 }
 
+TPonto Mais(const TPonto& p, double k, const TPonto& a) {
+    return {p.x + k * a.x, p.y + k * a.y, p.z + k * a.z};
+}
+
+double Escalar(const TPonto& a, const TPonto& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+TVetor Vetor(const TPonto& p) {
+    TVetor v;
+    v.Dimensao = 4;
+    v.Elem = {p.x, p.y, p.z, 1};
+    return v;
+}
+
+// Share of the view's half sides a framing fills: the rest is room for the letters.
+constexpr double Preenche = 0.82;
+// Points this far out are left out of a framing: they could not be shown with the rest.
+constexpr double LongeDemais = 1e7;
+
 }  // namespace
 
 TOrbita Gira(TOrbita o, double azimute, double elevacao) {
@@ -47,31 +68,104 @@ TOrbita Aproxima(TOrbita o, double fator) {
 
 TVetor PosicaoOrbita(const TOrbita& o) {
     const double az = Radianos(o.Azimute), el = Radianos(o.Elevacao);
-    TVetor p;
-    p.Dimensao = 4;
-    p.Elem = {o.Distancia * std::cos(el) * std::sin(az), o.Distancia * std::sin(el),
-              o.Distancia * std::cos(el) * std::cos(az), 1};
-    return p;
+    const TPonto direcao{std::cos(el) * std::sin(az), std::sin(el), std::cos(el) * std::cos(az)};
+    return Vetor(Mais(o.Alvo, std::max(o.Distancia, o.Profundidade), direcao));
+}
+
+double EscalaOrbita(const TOrbita& o, TTamanho visao) {
+    const double meiaVista = std::max(1, std::min(visao.Largura, visao.Altura)) / 2.0;
+    return meiaVista / (0.25 * o.Distancia);
 }
 
 TMatriz MatrizOrbita(const TOrbita& o, TTamanho visao) {
     TCena propria;
     IniciaCena(propria);
-    TVetor origem;
-    origem.Dimensao = 4;
-    origem.Elem = {0, 0, 0, 1};
     TObservadorMudo mudo;
-    CalculaPerspectiva(propria, PosicaoOrbita(o), origem, mudo);
-    const double meiaVista = std::max(1, std::min(visao.Largura, visao.Altura)) / 2.0;
+    CalculaPerspectiva(propria, PosicaoOrbita(o), Vetor(o.Alvo), mudo);
     TMatriz escala = MatrizIdentidade();
-    escala(1, 1) = escala(2, 2) = meiaVista / (0.25 * o.Distancia);
+    escala(1, 1) = escala(2, 2) = EscalaOrbita(o, visao);
     TMatriz final;
     MultMatrizes(escala, propria.MatrizFinal, final);
     return final;
 }
 
+double ComprimentoSetas(const TOrbita& o) {
+    // 0.07 of the distance: 0.28 of half the shorter side on the screen
+    return 0.07 * o.Distancia;
+}
+
+std::vector<TPonto> PontosDaCena(const TCena& cena, const TCameraMundo& camera, TTamanho janela,
+                                 double comprimentoSetas) {
+    std::vector<TPonto> p{camera.Posicao, camera.PontoVisao};
+    if (camera.Eixos) {
+        for (const TPonto& d : {camera.Eixos->U, camera.Eixos->V, camera.Eixos->N})
+            p.push_back(Mais(camera.Posicao, comprimentoSetas, d));
+        for (const TPonto& c : CantosJanela(camera, janela)) p.push_back(c);
+    }
+    // the world axes and the floor frame
+    for (const TPonto& c : {TPonto{100, 0, 0}, TPonto{0, 100, 0}, TPonto{0, 0, 100},
+                            TPonto{0, 0, 0}, TPonto{300, 0, 0}, TPonto{0, 0, 300},
+                            TPonto{300, 0, 300}})
+        p.push_back(c);
+    for (const auto& linha : cena.Malha) p.insert(p.end(), linha.begin(), linha.end());
+    for (const auto& linha : cena.RedeControle.P) p.insert(p.end(), linha.begin(), linha.end());
+    return p;
+}
+
+TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int reservaTopo) {
+    // the orbit's own axes, wherever its target
+    TOrbita naOrigem = o;
+    naOrigem.Alvo = {};
+    const TCameraMundo eixos = CameraMundo(PosicaoOrbita(naOrigem), Vetor({}));
+    if (!eixos.Eixos) return o;
+    const TPonto &u = eixos.Eixos->U, &v = eixos.Eixos->V, &n = eixos.Eixos->N;
+    double menor[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, maior[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const TPonto& p : pontos) {
+        if (!(std::fabs(p.x) < LongeDemais && std::fabs(p.y) < LongeDemais &&
+              std::fabs(p.z) < LongeDemais))
+            continue;
+        const double c[3] = {Escalar(u, p), Escalar(v, p), Escalar(n, p)};
+        for (int k = 0; k < 3; ++k) {
+            menor[k] = std::min(menor[k], c[k]);
+            maior[k] = std::max(maior[k], c[k]);
+        }
+    }
+    if (!(menor[0] <= maior[0])) return o;
+    const double meiaU = std::max((maior[0] - menor[0]) / 2, 1.0);
+    const double meiaV = std::max((maior[1] - menor[1]) / 2, 1.0);
+    const int largura = std::max(1, visao.Largura);
+    const int altura = std::max(std::max(1, visao.Altura) / 2, visao.Altura - reservaTopo);
+    const double escala = Preenche * std::min(largura / 2.0 / meiaU, altura / 2.0 / meiaV);
+    const double meiaVista = std::max(1, std::min(visao.Largura, visao.Altura)) / 2.0;
+    o.Distancia = std::clamp(4 * meiaVista / escala, DistanciaMinima, DistanciaMaxima);
+    TPonto centro{};
+    centro = Mais(centro, (menor[0] + maior[0]) / 2, u);
+    centro = Mais(centro, (menor[1] + maior[1]) / 2, v);
+    centro = Mais(centro, (menor[2] + maior[2]) / 2, n);
+    // far enough from everything, seen from any side, for the parts drawn in perspective
+    double raio = 0;
+    for (const TPonto& p : pontos)
+        if (std::fabs(p.x) < LongeDemais && std::fabs(p.y) < LongeDemais &&
+            std::fabs(p.z) < LongeDemais)
+            raio = std::max(raio, std::hypot(p.x - centro.x, p.y - centro.y, p.z - centro.z));
+    o.Profundidade = std::min(3 * raio, DistanciaMaxima);
+    // the picture's middle lowered by half the room kept at the top
+    o.Alvo = Mais(centro, reservaTopo / 2.0 / EscalaOrbita(o, visao), v);
+    return o;
+}
+
+TOrbita Enquadra(TOrbita o, const TCena& cena, const TCameraMundo& camera, TTamanho janela,
+                 TTamanho visao, int reservaTopo) {
+    // the arrows' length follows the distance: a few passes settle both
+    for (int passo = 0; passo < 3; ++passo)
+        o = Enquadra(o, PontosDaCena(cena, camera, janela, ComprimentoSetas(o)), visao,
+                     reservaTopo);
+    return o;
+}
+
 bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, const TCena& cena,
-                         const TCameraMundo& camera, TTamanho janela) {
+                         const TCameraMundo& camera, TTamanho janela,
+                         const TExtrasExterna& extras) {
     LimpaVisao(tela, visao);
     const TMatriz final = MatrizOrbita(orbita, visao);
     const bool persp = cena.PerspectivaTotal;
@@ -85,8 +179,9 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
             Parte([&] { DesenhaGrid(tela, visao, cena.Malha, final, cena.CorFrente, persp); });
         const bool marcadores = Parte([&] {
             const TRede rede = ProjetaRede(cena.RedeControle, final, persp);
+            // small dots, so that the mesh shows between them
             DesenhaControle(tela, visao, rede, {cena.Selecionado, cena.SelI, cena.SelJ},
-                            cena.CorFrente);
+                            cena.CorFrente, 1, 1);
             DesenhaRotulosSeVisiveis(tela, visao, cena, rede);
         });
         const bool construcao =
@@ -100,5 +195,25 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
         tudo = superficie() && tudo;
         tudo = piso() && tudo;
     }
-    return Parte([&] { DesenhaCameraMundo(tela, visao, final, persp, camera, janela); }) && tudo;
+    tudo = Parte([&] { DesenhaVolumeVisao(tela, visao, final, persp, camera, janela); }) && tudo;
+    if (extras.Imagem)
+        tudo = Parte([&] {
+                   DesenhaImagemNoPlano(tela, visao, final, persp, camera, janela, *extras.Imagem);
+               }) &&
+               tudo;
+    tudo = Parte([&] {
+               DesenhaRaioSelecionado(tela, visao, final, persp, cena, camera, janela);
+           }) &&
+           tudo;
+    tudo = Parte([&] {
+               DesenhaVisada(tela, visao, final, persp, camera);
+               DesenhaEixosCamera(tela, visao, final, persp, camera, ComprimentoSetas(orbita),
+                                  janela);
+               DesenhaPosicaoCamera(tela, visao, final, persp, camera.Posicao);
+           }) &&
+           tudo;
+    if (extras.Legenda)
+        DesenhaLegenda(tela, visao, *extras.Legenda, TemRaio(cena, camera),
+                       !cena.PerspectivaTotal);
+    return tudo;
 }

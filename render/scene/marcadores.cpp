@@ -10,11 +10,12 @@
 namespace {
 
 // The disc's box reaches 2 pixels of the design from the marker's pixel, k times that zoomed.
-void Marcador(Canvas& tela, TTamanho visao, const TPonto& p, std::int64_t raio) {
+void Marcador(Canvas& tela, TTamanho visao, const TPonto& p, std::int64_t raio,
+              std::int64_t extra) {
     if (!TemLugar(p)) return;
     const TPixel s = PontoTela(p.x, p.y, visao);
-    tela.Ellipse(SubtraiSatura(s.x, raio), SubtraiSatura(s.y, raio), SomaSatura(s.x, raio),
-                 SomaSatura(s.y, raio));
+    tela.Ellipse(SubtraiSatura(s.x, raio), SubtraiSatura(s.y, raio),
+                 SomaSatura(s.x, raio + extra), SomaSatura(s.y, raio + extra));
 }
 
 }  // namespace
@@ -51,18 +52,18 @@ void ProjetaControle(TCena& cena, TRede rede) {
 }
 
 void DesenhaControle(Canvas& tela, TTamanho visao, const TRede& rede, TSelecao selecao,
-                     TCor corFrente) {
+                     TCor corFrente, int raioDesenho, int extraDesenho) {
     const TCor vermelho = RGB(255, 0, 0), preto = RGB(0, 0, 0);
-    const std::int64_t raio = Escalado(visao, 2);
+    const std::int64_t raio = Escalado(visao, raioDesenho), extra = Escalado(visao, extraDesenho);
     tela.DefineCorPincel(vermelho);
     tela.DefineCorCaneta(vermelho);
     for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 4; ++j) Marcador(tela, visao, rede(i, j), raio);
+        for (int j = 1; j <= 4; ++j) Marcador(tela, visao, rede(i, j), raio, extra);
     const bool valida = selecao.I >= 1 && selecao.I <= 4 && selecao.J >= 1 && selecao.J <= 4;
     if (selecao.Selecionado && valida) {
         tela.DefineCorPincel(preto);
         tela.DefineCorCaneta(preto);
-        Marcador(tela, visao, rede(selecao.I, selecao.J), raio);
+        Marcador(tela, visao, rede(selecao.I, selecao.J), raio, extra);
     }
     tela.DefineCorCaneta(corFrente);
 }

@@ -22,9 +22,11 @@ TRede ProjetaRede(const TRede& rede, const TMatriz& final, bool perspectiva);
 // them in cena.RedeProjetada.
 void ProjetaControle(TCena& cena, TRede rede);
 
-// One disc per point of rede that has a place, then the selected one again in black.
-// Leaves the pen at corFrente and the brush red, or black with a selection.
+// One disc per point of rede that has a place, then the selected one again in black; a
+// disc's box reaches raio pixels of the design before its point and raio + extra after it
+// (4 across for 2 and 0, 3 across for 1 and 1). Leaves the pen at corFrente and the brush
+// red, or black with a selection.
 void DesenhaControle(Canvas& tela, TTamanho visao, const TRede& rede, TSelecao selecao,
-                     TCor corFrente);
+                     TCor corFrente, int raio = 2, int extra = 0);
 // The same with the scene's selection and front colour (rede is normally cena.RedeProjetada).
 void DesenhaControle(Canvas& tela, TTamanho visao, const TCena& cena, TRede rede);

@@ -1,7 +1,11 @@
 #include "ui/outside/vista_externa.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -9,11 +13,22 @@
 #include <cmath>
 #include <exception>
 
+#include "document/exporta_externa.h"
+#include "geometry/erros.h"
+#include "language/configuracao.h"
+#include "render/canvas/canvas_gravado.h"
 #include "render/canvas/canvas_raster.h"
+#include "render/outside/imagem_plano.h"
+#include "render/tela.h"
 
 namespace {
 
 constexpr double GrausPorPixel = 0.5, GrausPorTecla = 5, FatorPorPasso = 0.9;
+constexpr int LarguraPadrao = 440;
+
+const QString ChaveLugar = QStringLiteral("vistaExterna/lugar");
+const QString ChaveGeometria = QStringLiteral("vistaExterna/geometria");
+const QString ChaveLargura = QStringLiteral("vistaExterna/largura");
 
 }  // namespace
 
@@ -22,6 +37,14 @@ TVisaoExterna::TVisaoExterna(QWidget* pai) : QWidget(pai) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(160, 120);
     setCursor(Qt::OpenHandCursor);
+    Enquadrar1 = new QAction(this);
+    Enquadrar1->setObjectName(QStringLiteral("Enquadrar1"));
+    // F is taken by the view's own key handling; the menu only shows it
+    Enquadrar1->setShortcut(QKeySequence(Qt::Key_F));
+    Enquadrar1->setShortcutContext(Qt::WidgetShortcut);
+    connect(Enquadrar1, &QAction::triggered, this, [this] { Enquadra(); });
+    ExportarExterna1 = new QAction(this);
+    ExportarExterna1->setObjectName(QStringLiteral("ExportarExterna1"));
     Retraduz();
 }
 
@@ -30,6 +53,8 @@ void TVisaoExterna::Retraduz() {
     setToolTip(
         tr("Arraste para girar, use a roda para aproximar ou afastar, "
            "clique duas vezes para voltar ao início"));
+    Enquadrar1->setText(tr("&Enquadrar"));
+    ExportarExterna1->setText(tr("E&xportar imagem…"));
 }
 
 TVisaoExterna::~TVisaoExterna() = default;
@@ -38,16 +63,39 @@ const QImage* TVisaoExterna::Imagem() const {
     return tela_ ? &tela_->Imagem() : nullptr;
 }
 
+TTamanho TVisaoExterna::Tamanho() const {
+    const double razao = devicePixelRatioF();
+    const int largura = std::max(1, static_cast<int>(std::lround(width() * razao)));
+    const int altura = std::max(1, static_cast<int>(std::lround(height() * razao)));
+    return {largura, altura, razao, razao};
+}
+
 void TVisaoExterna::DefineOrbita(const TOrbita& orbita) {
     orbita_ = orbita;
+    enquadrando_ = false;
     Redesenha();
+}
+
+void TVisaoExterna::Enquadra() {
+    enquadrando_ = true;
+    Redesenha();
+}
+
+void TVisaoExterna::Volta() {
+    // the first angles, framed again
+    orbita_ = TOrbita{};
+    Enquadra();
 }
 
 void TVisaoExterna::Redesenha() {
     if (!isVisible() || !Desenha) return;
-    if (!tela_ || tela_->Imagem().size() != size())
-        tela_ = std::make_unique<CanvasRaster>(std::max(1, width()), std::max(1, height()));
-    Desenha(*tela_, {tela_->Imagem().width(), tela_->Imagem().height()}, orbita_);
+    const TTamanho t = Tamanho();
+    if (!tela_ || tela_->Imagem().width() != t.Largura || tela_->Imagem().height() != t.Altura) {
+        tela_ = std::make_unique<CanvasRaster>(t.Largura, t.Altura, t.Razao);
+        tela_->DefineLarguraLinha(LarguraLinha(t));
+    }
+    if (enquadrando_ && Enquadramento) orbita_ = Enquadramento(orbita_, t);
+    Desenha(*tela_, t, orbita_);
     update();
 }
 
@@ -78,6 +126,7 @@ void TVisaoExterna::mouseMoveEvent(QMouseEvent* evento) {
     if (!arrasto_ || !(evento->buttons() & Qt::LeftButton)) return;
     const QPointF d = evento->position() - *arrasto_;
     arrasto_ = evento->position();
+    if (d.isNull()) return;
     DefineOrbita(Gira(orbita_, -d.x() * GrausPorPixel, d.y() * GrausPorPixel));
 }
 
@@ -88,7 +137,7 @@ void TVisaoExterna::mouseReleaseEvent(QMouseEvent* evento) {
 }
 
 void TVisaoExterna::mouseDoubleClickEvent(QMouseEvent* evento) {
-    if (evento->button() == Qt::LeftButton) DefineOrbita(TOrbita{});
+    if (evento->button() == Qt::LeftButton) Volta();
 }
 
 void TVisaoExterna::wheelEvent(QWheelEvent* evento) {
@@ -121,47 +170,121 @@ void TVisaoExterna::keyPressEvent(QKeyEvent* evento) {
             DefineOrbita(Aproxima(orbita_, 1 / FatorPorPasso));
             break;
         case Qt::Key_Home:
-            DefineOrbita(TOrbita{});
+            Volta();
+            break;
+        case Qt::Key_F:
+            Enquadra();
             break;
         default:
             QWidget::keyPressEvent(evento);
     }
 }
 
-TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTamanho()> janela)
-    : QDockWidget(pai), cena_(cena), janela_(std::move(janela)) {
+void TVisaoExterna::contextMenuEvent(QContextMenuEvent* evento) {
+    QMenu menu(this);
+    menu.addAction(Enquadrar1);
+    menu.addAction(ExportarExterna1);
+    menu.exec(evento->globalPos());
+}
+
+TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTamanho()> janela,
+                             std::function<const CanvasGravado*()> imagem)
+    : QDockWidget(pai), cena_(cena), janela_(std::move(janela)), imagem_(std::move(imagem)) {
     setObjectName(QStringLiteral("VistaExterna"));
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     Visao = new TVisaoExterna(this);
     Visao->Desenha = [this](Canvas& tela, TTamanho visao, const TOrbita& orbita) {
-        Desenha(tela, visao, orbita);
+        try {
+            DesenhaVistaExterna(tela, visao, orbita, cena_, Camera(), janela_(),
+                                {imagem_ ? imagem_() : nullptr, &legenda_});
+        } catch (const std::exception&) {
+            // nothing to report here: the main view shows the same scene and its errors
+        }
+    };
+    Visao->Enquadramento = [this](const TOrbita& orbita, TTamanho visao) {
+        const TCameraMundo camera = Camera();
+        const int legenda = AlturaLegenda(visao, TemRaio(cena_, camera), !cena_.PerspectivaTotal);
+        try {
+            return Enquadra(orbita, cena_, camera, janela_(), visao, legenda);
+        } catch (const EErro&) {
+            return orbita;
+        }
     };
     setWidget(Visao);
-    resize(520, 380);
+    resize(LarguraPadrao, 400);
     Retraduz();
 }
 
 void TVistaExterna::Retraduz() {
     setWindowTitle(tr("Vista externa"));
+    legenda_ = LegendaExterna();
     Visao->Retraduz();
+    Atualiza();
 }
 
 void TVistaExterna::DefineCamera(const TVetor& camera, const TVetor& ponto) {
     camera_ = {camera, ponto};
 }
 
+TCameraMundo TVistaExterna::Camera() const {
+    const TVetor& camera = camera_ ? camera_->first : cena_.PosCamera;
+    const TVetor& ponto = camera_ ? camera_->second : cena_.PontoVisao;
+    return CameraMundo(camera, ponto);
+}
+
 void TVistaExterna::Atualiza() {
     Visao->Redesenha();
 }
 
-void TVistaExterna::Desenha(Canvas& tela, TTamanho visao, const TOrbita& orbita) const {
-    const TVetor& camera = camera_ ? camera_->first : cena_.PosCamera;
-    const TVetor& ponto = camera_ ? camera_->second : cena_.PontoVisao;
+void TVistaExterna::DesenhaEm(Canvas& tela, TTamanho visao) const {
+    TOrbita orbita = Visao->Orbita();
+    if (Visao->Enquadrando() && Visao->Enquadramento)
+        orbita = Visao->Enquadramento(orbita, visao);
+    DesenhaVistaExterna(tela, visao, orbita, cena_, Camera(), janela_(),
+                        {imagem_ ? imagem_() : nullptr, &legenda_});
+}
+
+int TVistaExterna::LarguraDesejada() const {
+    const int guardada = LeConfiguracao(ChaveLargura).toInt();
+    return guardada >= minimumSizeHint().width() && guardada <= 4000 ? guardada : LarguraPadrao;
+}
+
+void TVistaExterna::Restaura(QMainWindow& janela) {
+    const QString lugar = LeConfiguracao(ChaveLugar).toString();
+    const QRect geometria = LeConfiguracao(ChaveGeometria).toRect();
+    if (lugar == QLatin1String("solta") && geometria.isValid()) {
+        // floating where it was, if that is still on a screen
+        for (const QScreen* tela : QGuiApplication::screens())
+            if (tela->availableGeometry().intersects(geometria)) {
+                setFloating(true);
+                setGeometry(geometria);
+                colocada_ = true;
+                return;
+            }
+    }
+    const Qt::DockWidgetArea area =
+        lugar == QLatin1String("esquerda") ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
+    if (janela.dockWidgetArea(this) != area) janela.addDockWidget(area, this);
+    setFloating(false);
+}
+
+void TVistaExterna::Guarda(bool comLargura) const {
+    const auto* janela = qobject_cast<const QMainWindow*>(parentWidget());
     try {
-        DesenhaVistaExterna(tela, visao, orbita, cena_, CameraMundo(camera, ponto), janela_());
-    } catch (const std::exception&) {
-        // nothing to report here: the main view shows the same scene and its errors
+        if (isFloating()) {
+            GravaConfiguracao(ChaveLugar, QStringLiteral("solta"));
+            GravaConfiguracao(ChaveGeometria, geometry());
+        } else {
+            const bool esquerda =
+                janela && janela->dockWidgetArea(const_cast<TVistaExterna*>(this)) ==
+                              Qt::LeftDockWidgetArea;
+            GravaConfiguracao(ChaveLugar,
+                              esquerda ? QStringLiteral("esquerda") : QStringLiteral("direita"));
+            if (comLargura && isVisible()) GravaConfiguracao(ChaveLargura, width());
+        }
+    } catch (const EErro&) {
+        // a settings file that cannot be written only costs the place next time
     }
 }
 

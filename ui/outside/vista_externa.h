@@ -1,7 +1,7 @@
 #pragma once
 // The outside view: a dock with a view of the world and of the main camera from a camera the
-// user orbits around the origin. Its matrices, image and orbit are its own; it reads the
-// scene and never writes it.
+// user orbits. Its matrices, image and orbit are its own; it reads the scene and the main
+// view's picture and never writes them.
 
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -13,11 +13,16 @@
 
 #include "render/outside/vista_orbita.h"
 
+class CanvasGravado;
 class CanvasRaster;
+class QAction;
+class QMainWindow;
 
 // The picture of the outside view: left-drag turns the orbit, the wheel moves it nearer or
-// farther, a double-click (or Home) puts it back; arrow keys and +/- do the same by steps.
-// The image has the widget's size and is redrawn on every change and on resize.
+// farther, a double-click (or Home) puts the angles back and frames again; arrow keys and
+// +/- do the same by steps, F frames. Until the user turns or zooms it frames itself at every
+// drawing; from then on it keeps the user's framing until "Enquadrar". The image has the
+// widget's size in device pixels and is redrawn on every change and on resize.
 class TVisaoExterna : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TVistaExterna)
 
@@ -27,16 +32,27 @@ class TVisaoExterna : public QWidget {
 
     // Draws the picture for an orbit on a canvas of the given size.
     std::function<void(Canvas& tela, TTamanho visao, const TOrbita& orbita)> Desenha;
+    // The orbit framed for a view of the given size, from an orbit's angles.
+    std::function<TOrbita(const TOrbita& orbita, TTamanho visao)> Enquadramento;
 
-    // Its tooltip and accessible name in the interface language.
+    // Its tooltip, accessible name and menu in the interface language.
     void Retraduz();
 
     // Redraws the image now if the view is shown; otherwise when it is.
     void Redesenha();
     const TOrbita& Orbita() const { return orbita_; }
+    // Takes the orbit as the user's framing.
     void DefineOrbita(const TOrbita& orbita);
+    // Frames now, and at every drawing until the user turns or zooms.
+    void Enquadra();
+    bool Enquadrando() const { return enquadrando_; }
+    // The image's size in device pixels and its scale, as the drawers get it.
+    TTamanho Tamanho() const;
     // The image shown, or null before the view has a size.
     const QImage* Imagem() const;
+
+    QAction* Enquadrar1 = nullptr;
+    QAction* ExportarExterna1 = nullptr;
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -48,22 +64,28 @@ class TVisaoExterna : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
   private:
+    void Volta();
+
     std::unique_ptr<CanvasRaster> tela_;
     TOrbita orbita_;
+    bool enquadrando_ = true;
     std::optional<QPointF> arrasto_;
     double rodaAcumulada_ = 0;
 };
 
-// The dock "Vista externa", floating and hidden at first, placed beside the main window
-// when first shown. It docks only at the sides, where it never changes the main view's size.
+// The dock "Vista externa", hidden at first. It docks at the sides only; at its first
+// opening it goes where it was last (settings), else at the right of the main window.
 class TVistaExterna : public QDockWidget {
     Q_DECLARE_TR_FUNCTIONS(TVistaExterna)
 
   public:
-    // cena is the main window's scene; janela gives the main view's size at drawing time.
-    TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTamanho()> janela);
+    // cena is the main window's scene; janela gives the main view's size and imagem its
+    // recorded picture at drawing time.
+    TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTamanho()> janela,
+                  std::function<const CanvasGravado*()> imagem);
 
     // The camera and view point the main picture was last computed for.
     void DefineCamera(const TVetor& camera, const TVetor& ponto);
@@ -73,16 +95,28 @@ class TVistaExterna : public QDockWidget {
     // Redraws if shown: the main picture or the scene may have changed.
     void Atualiza();
 
+    // The picture as the view shows it now, on another canvas of the given size.
+    void DesenhaEm(Canvas& tela, TTamanho visao) const;
+
+    // Where it was last: docked left or right, or floating with its geometry, and its width
+    // (kept only when asked: while the window settles the dock has not its width yet).
+    void Restaura(QMainWindow& janela);
+    void Guarda(bool comLargura) const;
+    // The width it wants when docked.
+    int LarguraDesejada() const;
+
     TVisaoExterna* Visao = nullptr;
 
   protected:
     void showEvent(QShowEvent* evento) override;
 
   private:
-    void Desenha(Canvas& tela, TTamanho visao, const TOrbita& orbita) const;
+    TCameraMundo Camera() const;
 
     const TCena& cena_;
     std::function<TTamanho()> janela_;
+    std::function<const CanvasGravado*()> imagem_;
     std::optional<std::pair<TVetor, TVetor>> camera_;
     bool colocada_ = false;
+    TLegenda legenda_;
 };

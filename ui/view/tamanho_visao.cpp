@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include "render/ampliacao.h"
@@ -26,9 +27,6 @@ bool Igual(const TTamanho& a, const TTamanho& b) {
            a.Razao == b.Razao;
 }
 
-// The client area of the main window at its design: room for the whole 708 × 400 view.
-constexpr int LarguraProjeto = 804;
-
 }  // namespace
 
 void TPrincipal::ColocaNaTela() {
@@ -44,22 +42,44 @@ void TPrincipal::ColocaNaTela() {
     move(lugar.topLeft() - QPoint(moldura.left(), moldura.top()));
 }
 
-// Docked at a side, the outside view takes its room from the window: the window grows by what
-// the view would lose, as far as the screen has room beside it.
+bool TPrincipal::DocaAcoplada() const {
+    return VistaExterna && VistaExterna->isVisible() && !VistaExterna->isFloating();
+}
+
+// Docked at a side, the outside view takes its room from the window: once for each docking,
+// the window grows by the width the dock wants, as far as the screen has room beside it.
+// Floating or closed, the dock gives back what the window grew by.
 void TPrincipal::AcomodaDoca() {
-    if (!VistaExterna || VistaExterna->isFloating() || !VistaExterna->isVisible()) return;
-    if (isMaximized() || isFullScreen()) return;
-    const int falta = LarguraProjeto - centralWidget()->width();
+    if (!VistaExterna) return;
+    if (docaRestaurada_) VistaExterna->Guarda(false);
+    if (!DocaAcoplada()) {
+        if (crescimentoDoca_ > 0 && !isMaximized() && !isFullScreen())
+            resize(width() - crescimentoDoca_, height());
+        crescimentoDoca_ = 0;
+        docaAcomodada_ = false;
+        return;
+    }
+    if (docaAcomodada_) return;
+    docaAcomodada_ = true;
+    const int desejada = VistaExterna->LarguraDesejada();
     const QScreen* tela = screen();
-    if (falta <= 0 || !tela) return;
-    const QRect livre = tela->availableGeometry();
-    const QRect externo = frameGeometry();
-    const int cabe = std::min(falta, livre.width() - externo.width());
-    if (cabe <= 0) return;
-    resize(width() + cabe, height());
-    // pushed left where the right edge would leave the screen
-    const int sobra = frameGeometry().right() - livre.right();
-    if (sobra > 0) move(pos() - QPoint(std::min(sobra, frameGeometry().left() - livre.left()), 0));
+    if (tela && !isMaximized() && !isFullScreen()) {
+        const int separador = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        const QRect livre = tela->availableGeometry();
+        const int cabe = std::min(desejada + separador, livre.width() - frameGeometry().width());
+        if (cabe > 0) {
+            resize(width() + cabe, height());
+            crescimentoDoca_ = cabe;
+            // pushed left where the right edge would leave the screen
+            const int sobra = frameGeometry().right() - livre.right();
+            if (sobra > 0)
+                move(pos() - QPoint(std::min(sobra, frameGeometry().left() - livre.left()), 0));
+        }
+    }
+    // once the window has its new width, the dock takes what it wants of it
+    QMetaObject::invokeMethod(
+        this, [this, desejada] { resizeDocks({VistaExterna}, {desejada}, Qt::Horizontal); },
+        Qt::QueuedConnection);
 }
 
 void TPrincipal::CriaImagem() {

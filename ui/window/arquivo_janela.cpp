@@ -20,6 +20,7 @@
 #include "render/canvas/canvas_gravado.h"
 #include "render/canvas/canvas_raster.h"
 #include "render/canvas/canvas_svg.h"
+#include "ui/outside/vista_externa.h"
 #include "ui/widgets/caixas.h"
 #include "ui/widgets/controles.h"
 #include "ui/window/dialogos.h"
@@ -128,10 +129,12 @@ bool TPrincipal::PodeDescartar() {
 }
 
 void TPrincipal::closeEvent(QCloseEvent* evento) {
-    if (PodeDescartar())
-        evento->accept();
-    else
+    if (!PodeDescartar()) {
         evento->ignore();
+        return;
+    }
+    if (docaRestaurada_) VistaExterna->Guarda(true);
+    evento->accept();
 }
 
 void TPrincipal::PoeDados(const TDadosCena& dados) {
@@ -230,4 +233,25 @@ void TPrincipal::SalvarCenaComo1Click() {
 void TPrincipal::ExportarImagem1Click() {
     const QString caminho = EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(arquivoCena_));
     if (!caminho.isEmpty()) ExportaImagem(caminho);
+}
+
+void TPrincipal::ExportarExterna1Click() {
+    const QString caminho = EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(arquivoCena_));
+    if (!caminho.isEmpty()) ExportaExterna(caminho);
+}
+
+bool TPrincipal::ExportaExterna(const QString& caminho) {
+    bool feita = false;
+    Executa([&] {
+        const TTamanho tamanho = VistaExterna->Visao->Tamanho();
+        GravaDesenho(caminho, tamanho,
+                     [&](Canvas& tela) { VistaExterna->DesenhaEm(tela, tamanho); });
+        feita = true;
+    });
+    if (feita) {
+        GuardaPasta(caminho);
+        StatusPanels[3]->setText(
+            tr("Vista externa exportada para %1").arg(QFileInfo(caminho).absoluteFilePath()));
+    }
+    return feita;
 }

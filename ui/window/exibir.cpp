@@ -2,25 +2,39 @@
 #include <QAction>
 #include <QMenu>
 
+#include "render/canvas/canvas_gravado.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/window/principal.h"
 
 void TPrincipal::MontaExibirAdicoes(QMenu* exibir) {
-    VistaExterna = new TVistaExterna(this, Cena, [this] { return TamanhoVisao(); });
-    // hidden before it floats: a floating dock shows itself unless told otherwise
+    VistaExterna = new TVistaExterna(
+        this, Cena, [this] { return TamanhoVisao(); },
+        [this]() -> const CanvasGravado* { return desenho_.get(); });
     VistaExterna->hide();
     addDockWidget(Qt::RightDockWidgetArea, VistaExterna);
-    VistaExterna->setFloating(true);
+    VistaExterna->hide();
     // Qt's own show/hide action, which also follows the dock's close button
     VistaExterna1 = VistaExterna->toggleViewAction();
     VistaExterna1->setObjectName(QStringLiteral("VistaExterna1"));
     exibir->addAction(VistaExterna1);
-    // docked, it takes room from the window, not from the view: the window grows once settled
-    connect(VistaExterna, &QDockWidget::topLevelChanged, this, [this](bool flutuante) {
-        if (!flutuante)
-            QMetaObject::invokeMethod(
-                this, [this] { AcomodaDoca(); }, Qt::QueuedConnection);
+    // at its first opening it goes where it was last
+    connect(VistaExterna1, &QAction::toggled, this, [this](bool ligada) {
+        if (ligada && !docaRestaurada_) {
+            docaRestaurada_ = true;
+            VistaExterna->Restaura(*this);
+        }
     });
+    // docked, it takes room from the window, not from the view: the window grows once
+    // settled, and gives the room back when the dock floats or closes
+    const auto acomoda = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { AcomodaDoca(); }, Qt::QueuedConnection);
+    };
+    connect(VistaExterna, &QDockWidget::topLevelChanged, this, acomoda);
+    connect(VistaExterna, &QDockWidget::visibilityChanged, this, acomoda);
+    connect(VistaExterna, &QDockWidget::dockLocationChanged, this, acomoda);
+    connect(VistaExterna->Visao->ExportarExterna1, &QAction::triggered, this,
+            [this] { ExportarExterna1Click(); });
 
     PerspectivaTotal1 = exibir->addAction(QString());
     PerspectivaTotal1->setObjectName(QStringLiteral("PerspectivaTotal1"));

@@ -116,6 +116,9 @@ class TPrincipal : public QMainWindow {
     bool AbreCena(const QString& caminho);
     bool SalvaCena(const QString& caminho);
     bool ExportaImagem(const QString& caminho);
+    // The outside view's picture at its view's size, as it stands
+    void ExportarExterna1Click();
+    bool ExportaExterna(const QString& caminho);
     TDadosCena DadosAtuais() const;
     const QString& ArquivoCena() const { return arquivoCena_; }
     // A scene put on the window (bars, net, colours), its selection cleared; nothing drawn
@@ -236,6 +239,7 @@ class TPrincipal : public QMainWindow {
     void MontaAmpliacao(QMenu* exibir);
     void ColocaNaTela();
     void AcomodaDoca();
+    bool DocaAcoplada() const;
     void CriaImagem();
     void AgendaRefazVisao();
     void RefazVisao(bool sempre = false);
@@ -272,6 +276,10 @@ class TPrincipal : public QMainWindow {
     TTamanho tamanho_;  // of tela_
     bool refazerPendente_ = false;
     bool colocadaNaTela_ = false;
+    // What the window grew by for the docked outside view, to give back when it goes
+    int crescimentoDoca_ = 0;
+    bool docaAcomodada_ = false;
+    bool docaRestaurada_ = false;
     int visoesRefeitas_ = 0;
     QString mensagemRefeita_;  // what a failed redraw of a new image put in the status panel
     TArrasto arrasto_;

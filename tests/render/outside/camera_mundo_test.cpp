@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <cmath>
 
 #include "geometry/observador_mudo.h"
@@ -196,9 +197,11 @@ TEST_P(DesenhoDaCamera, TudoNoLugarProjetado) {
             EXPECT_EQ(linhas[1].a, ponta.x);
             EXPECT_EQ(linhas[1].b, ponta.y);
             EXPECT_EQ(linhas[2].a, ponta.x);
+            // the letter beyond the tip, within a few letters of it
             bool rotulo = false;
             for (const Chamada& t : g.Apenas(Tipo::TextOut))
-                rotulo |= t.texto == s.rotulo && t.a == ponta.x + 3 && t.b == ponta.y + 3;
+                rotulo |= t.texto == s.rotulo && std::abs(t.a - ponta.x) < 40 &&
+                          std::abs(t.b - ponta.y) < 40;
             EXPECT_TRUE(rotulo) << s.rotulo;
         }
 
@@ -211,11 +214,14 @@ TEST_P(DesenhoDaCamera, TudoNoLugarProjetado) {
         const V3 cantos[] = {(-a) * e.u + b * e.v, a * e.u + b * e.v, a * e.u + (-b) * e.v,
                              (-a) * e.u + (-b) * e.v};
         for (int k = 0; k < 4; ++k) canto[k] = Esperado(f, cantos[k], Externa, perspectiva).value();
+        // the volume's edges, then its window on the projection plane in the plane's colour
         const auto volume = SegmentosDaCor(g, CorVolume);
-        ASSERT_EQ(volume.size(), 8u);
+        const auto plano = SegmentosDaCor(g, CorPlano);
+        ASSERT_EQ(volume.size(), 4u);
+        ASSERT_EQ(plano.size(), 4u);
         for (int k = 0; k < 4; ++k) {
-            EXPECT_TRUE(Igual(volume[k], canto[k], canto[(k + 1) % 4])) << "edge " << k;
-            EXPECT_TRUE(Igual(volume[4 + k], pc, canto[k])) << "line " << k;
+            EXPECT_TRUE(Igual(plano[k], canto[k], canto[(k + 1) % 4])) << "edge " << k;
+            EXPECT_TRUE(Igual(volume[k], pc, canto[k])) << "line " << k;
         }
     }
 }
@@ -269,7 +275,7 @@ TEST(DesenhaCameraMundo, AtrasDaOrbitaNadaDoQueParteDela) {
     EXPECT_TRUE(g.Apenas(Tipo::TextOut).empty());
     const auto linhas = g.Segmentos();
     ASSERT_EQ(linhas.size(), 4u);
-    for (const Chamada& s : linhas) EXPECT_EQ(s.cor, CorVolume);
+    for (const Chamada& s : linhas) EXPECT_EQ(s.cor, CorPlano);
     // without division everything is placed
     CanvasGravador p;
     DesenhaCameraMundo(p, Externa, f, false, m, Janela);
@@ -346,7 +352,8 @@ int Contagem(const std::vector<Chamada>& c, TCor cor) {
 }  // namespace
 
 // The world with the same drawers as the main view: axes with their letters, the floor in
-// CorFundo, the mesh in CorFrente, the markers with the selected one black, then the camera.
+// CorFundo, the mesh in CorFrente, the markers as 3-pixel dots with the selected one black,
+// then the camera.
 TEST(DesenhaVistaExterna, MundoECamera) {
     TCena cena = CenaInicial();
     cena.Selecionado = true;
@@ -369,13 +376,16 @@ TEST(DesenhaVistaExterna, MundoECamera) {
     EXPECT_EQ(Contagem(linhas, RGB(0, 128, 0)), 3);
     EXPECT_EQ(Contagem(linhas, cena.CorFundo), 22);
     EXPECT_EQ(Contagem(linhas, cena.CorFrente), 480);
+    // 16 red dots, the selected one again in black, then its highlight on the plane (two discs)
     const auto elipses = g.Apenas(Tipo::Ellipse);
-    ASSERT_EQ(elipses.size(), 17u);
+    ASSERT_EQ(elipses.size(), 19u);
     const TMatriz f = MatrizOrbita(TOrbita{}, Externa);
     const TPonto& sel = cena.RedeControle(3, 2);
     const TPixel s = Esperado(f, {sel.x, sel.y, sel.z}, Externa);
-    EXPECT_EQ(elipses[16].a, s.x - 2);
-    EXPECT_EQ(elipses[16].b, s.y - 2);
+    EXPECT_EQ(elipses[16].a, s.x - 1);
+    EXPECT_EQ(elipses[16].b, s.y - 1);
+    EXPECT_EQ(elipses[16].c, s.x + 2);
+    EXPECT_EQ(elipses[16].d, s.y + 2);
     EXPECT_EQ(elipses[16].pincel, RGB(0, 0, 0));
     // the orbit starts above the floor: the floor goes under the mesh
     std::size_t primeiroPiso = 0, primeiraMalha = 0;
@@ -427,4 +437,11 @@ TEST(DesenhaVistaExterna, ParteImpossivelFicaDeFora) {
     EXPECT_EQ(g.Apenas(Tipo::Ellipse).size(), 16u);
     EXPECT_EQ(Contagem(g.Segmentos(), cena.CorFundo), 22);
     EXPECT_EQ(g.chamadas.back().tipo, Tipo::Rectangle);
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
