@@ -173,8 +173,10 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
     }
     if (p.positionalArguments().size() > 1)
         return Erro(Uso, QStringLiteral("give at most one scene file"));
-    if (int(p.isSet(o.exportar)) + int(p.isSet(o.pipeline)) + int(p.isSet(o.exportarExterna)) > 1)
-        return Erro(Uso, QStringLiteral("give one of --exportar, --exportar-externa and "
+    if (p.isSet(o.exportar) && p.isSet(o.pipeline))
+        return Erro(Uso, QStringLiteral("give --exportar or --pipeline, not both"));
+    if (p.isSet(o.exportarExterna) && (p.isSet(o.exportar) || p.isSet(o.pipeline)))
+        return Erro(Uso, QStringLiteral("give --exportar-externa alone, not with --exportar or "
                                         "--pipeline"));
     if (p.isSet(o.superficie) &&
         (p.isSet(o.exportar) || p.isSet(o.pipeline) || p.isSet(o.exportarExterna)))

@@ -16,7 +16,7 @@
 namespace {
 
 std::string Texto(const char* portugues) {
-    return QCoreApplication::translate("TVistaExterna", portugues).toStdString();
+    return QCoreApplication::translate("Legenda", portugues).toStdString();
 }
 
 double Numero(const QString& parte, const QString& texto) {
@@ -32,10 +32,13 @@ double Numero(const QString& parte, const QString& texto) {
 }  // namespace
 
 TLegenda LegendaExterna() {
-    return {Texto("u, v, n: eixos da câmera"), Texto("Linha de visada"),
-            Texto("Volume de visão"), Texto("Plano de projeção e a imagem nele"),
-            Texto("Raio do ponto selecionado"),
-            Texto("w = 1: a imagem no plano não é onde os raios o cortam")};
+    return {Texto(QT_TRANSLATE_NOOP("Legenda", "u, v, n: eixos da câmera")),
+            Texto(QT_TRANSLATE_NOOP("Legenda", "Linha de visada")),
+            Texto(QT_TRANSLATE_NOOP("Legenda", "Volume de visão")),
+            Texto(QT_TRANSLATE_NOOP("Legenda", "Plano de projeção e a imagem nele")),
+            Texto(QT_TRANSLATE_NOOP("Legenda", "Raio do ponto selecionado")),
+            Texto(QT_TRANSLATE_NOOP("Legenda",
+                                    "w = 1: a imagem no plano não é onde os raios o cortam"))};
 }
 
 TOrbita InterpretaOrbita(const QString& texto) {

@@ -311,6 +311,33 @@
     </message>
 </context>
 <context>
+    <name>Legenda</name>
+    <message>
+        <source>u, v, n: eixos da câmera</source>
+        <translation>u, v, n: the camera's axes</translation>
+    </message>
+    <message>
+        <source>Linha de visada</source>
+        <translation>Line of sight</translation>
+    </message>
+    <message>
+        <source>Volume de visão</source>
+        <translation>View volume</translation>
+    </message>
+    <message>
+        <source>Plano de projeção e a imagem nele</source>
+        <translation>Projection plane and the picture on it</translation>
+    </message>
+    <message>
+        <source>Raio do ponto selecionado</source>
+        <translation>Ray of the selected point</translation>
+    </message>
+    <message>
+        <source>w = 1: a imagem no plano não é onde os raios o cortam</source>
+        <translation>w = 1: the picture on the plane is not where the rays meet it</translation>
+    </message>
+</context>
+<context>
     <name>LinhaComando</name>
     <message>
         <source>Mostra esta ajuda.</source>
@@ -349,16 +376,24 @@
         <translation>With --pipeline: texto (the default, one line per item) or latex (amsmath bmatrix matrices).</translation>
     </message>
     <message>
-        <source>Com --exportar: o tamanho da imagem em pixels, largura x altura (padrão: 708x400).</source>
-        <translation>With --exportar: the picture&apos;s size in pixels, width x height (default: 708x400).</translation>
-    </message>
-    <message>
         <source>Com --exportar: a ampliação do desenho, 100, 150, 200 ou 300 por cento (padrão: 100).</source>
         <translation>With --exportar: the drawing&apos;s zoom, 100, 150, 200 or 300 per cent (default: 100).</translation>
     </message>
     <message>
         <source>Sem janela: escreve como S(s, t) é construído (o ponto, as tangentes, a normal, os pesos, os níveis de de Casteljau e o pixel), por exemplo 0,3/0,7.</source>
         <translation>No window: prints how S(s, t) is built (the point, the tangents, the normal, the weights, the de Casteljau levels and the pixel), for example 0,3/0,7.</translation>
+    </message>
+    <message>
+        <source>Sem janela: grava a vista externa (a câmera, o volume de visão e a imagem no plano de projeção), .png ou .svg.</source>
+        <translation>No window: writes the outside view (the camera, the view volume and the picture on the projection plane), .png or .svg.</translation>
+    </message>
+    <message>
+        <source>Com --exportar-externa: de onde a vista externa olha, azimute e elevação em graus (padrão: 95,20).</source>
+        <translation>With --exportar-externa: where the outside view looks from, azimuth and elevation in degrees (default: 95,20).</translation>
+    </message>
+    <message>
+        <source>Com --exportar ou --exportar-externa: o tamanho da imagem em pixels, largura x altura (padrão: 708x400; 480x400 para a vista externa).</source>
+        <translation>With --exportar or --exportar-externa: the picture's size in pixels, width x height (default: 708x400; 480x400 for the outside view).</translation>
     </message>
 </context>
 <context>
@@ -909,6 +944,10 @@
         <source>Refazer</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>Vista externa exportada para %1</source>
+        <translation>Outside view exported to %1</translation>
+    </message>
 </context>
 <context>
     <name>TVistaExterna</name>
@@ -919,6 +958,14 @@
     <message>
         <source>Arraste para girar, use a roda para aproximar ou afastar, clique duas vezes para voltar ao início</source>
         <translation>Drag to turn, use the wheel to come nearer or go farther, double-click to go back to the start</translation>
+    </message>
+    <message>
+        <source>&amp;Enquadrar</source>
+        <translation>&amp;Frame</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar imagem…</source>
+        <translation>E&amp;xport image…</translation>
     </message>
 </context>
 </TS>

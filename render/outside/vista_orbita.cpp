@@ -156,7 +156,9 @@ TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int 
 
 TOrbita Enquadra(TOrbita o, const TCena& cena, const TCameraMundo& camera, TTamanho janela,
                  TTamanho visao, int reservaTopo) {
-    // the arrows' length follows the distance: a few passes settle both
+    // the arrows' length follows the distance: a few passes settle both, from a first one
+    // without arrows, so that the result does not hang on the framing before
+    o = Enquadra(o, PontosDaCena(cena, camera, janela, 0), visao, reservaTopo);
     for (int passo = 0; passo < 3; ++passo)
         o = Enquadra(o, PontosDaCena(cena, camera, janela, ComprimentoSetas(o)), visao,
                      reservaTopo);

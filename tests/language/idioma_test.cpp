@@ -28,6 +28,7 @@
 #include "document/arquivo_cena.h"
 #include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
+#include "ui/outside/vista_externa.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
@@ -159,6 +160,12 @@ std::unique_ptr<TPrincipal> JanelaCompleta() {
     auto j = JanelaMostrada();
     j->Camera1->trigger();
     j->VistaExterna1->trigger();
+    // docked, the window grows around the outside view over a few passes of the event loop
+    if (!QTest::qWaitFor([&j] {
+            return j->VistaExterna->width() >= j->VistaExterna->LarguraDesejada() - 20;
+        }))
+        qWarning("the outside view did not settle");
+    QApplication::processEvents();
     QTest::mouseClick(j->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*j, 1, 1)));
     j->Inspetor->Paginas->setCurrentWidget(j->FolhaPonto->TabPonto);
     return j;

@@ -48,37 +48,53 @@ bool TPrincipal::DocaAcoplada() const {
 
 // Docked at a side, the outside view takes its room from the window: once for each docking,
 // the window grows by the width the dock wants, as far as the screen has room beside it.
-// Floating or closed, the dock gives back what the window grew by.
+// Floating or closed, the dock gives back what the window grew by. While this settles the
+// view may pass through other sizes: it is not drawn again until the window has settled, and
+// then only if its size did change.
 void TPrincipal::AcomodaDoca() {
     if (!VistaExterna) return;
     if (docaRestaurada_) VistaExterna->Guarda(false);
+    const bool janelaLivre = !isMaximized() && !isFullScreen();
+    const QScreen* tela = screen();
     if (!DocaAcoplada()) {
-        if (crescimentoDoca_ > 0 && !isMaximized() && !isFullScreen())
-            resize(width() - crescimentoDoca_, height());
+        if (crescimentoDoca_ > 0 && janelaLivre) resize(width() - crescimentoDoca_, height());
         crescimentoDoca_ = 0;
         docaAcomodada_ = false;
-        return;
-    }
-    if (docaAcomodada_) return;
-    docaAcomodada_ = true;
-    const int desejada = VistaExterna->LarguraDesejada();
-    const QScreen* tela = screen();
-    if (tela && !isMaximized() && !isFullScreen()) {
-        const int separador = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        const QRect livre = tela->availableGeometry();
-        const int cabe = std::min(desejada + separador, livre.width() - frameGeometry().width());
-        if (cabe > 0) {
-            resize(width() + cabe, height());
-            crescimentoDoca_ = cabe;
-            // pushed left where the right edge would leave the screen
-            const int sobra = frameGeometry().right() - livre.right();
-            if (sobra > 0)
-                move(pos() - QPoint(std::min(sobra, frameGeometry().left() - livre.left()), 0));
+    } else if (!docaAcomodada_) {
+        docaAcomodada_ = true;
+        if (tela && janelaLivre) {
+            const int separador =
+                style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+            const QRect livre = tela->availableGeometry();
+            const int cabe = std::min(VistaExterna->LarguraDesejada() + separador,
+                                      livre.width() - frameGeometry().width());
+            if (cabe > 0) {
+                resize(width() + cabe, height());
+                crescimentoDoca_ = cabe;
+                // pushed left where the right edge would leave the screen
+                const int sobra = frameGeometry().right() - livre.right();
+                if (sobra > 0)
+                    move(pos() -
+                         QPoint(std::min(sobra, frameGeometry().left() - livre.left()), 0));
+            }
         }
     }
-    // once the window has its new width, the dock takes what it wants of it
+    // once the window has its new width the dock takes what it wants of it (also after a move
+    // to the other side, where the toolkit gives it its smallest width); a pass later the
+    // view is drawn again if it has a new size
     QMetaObject::invokeMethod(
-        this, [this, desejada] { resizeDocks({VistaExterna}, {desejada}, Qt::Horizontal); },
+        this,
+        [this] {
+            if (DocaAcoplada())
+                resizeDocks({VistaExterna}, {VistaExterna->LarguraDesejada()}, Qt::Horizontal);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    docaAcomodando_ = false;
+                    AgendaRefazVisao();
+                },
+                Qt::QueuedConnection);
+        },
         Qt::QueuedConnection);
 }
 
@@ -106,7 +122,7 @@ void TPrincipal::AgendaRefazVisao() {
 
 void TPrincipal::RefazVisao(bool sempre) {
     refazerPendente_ = false;
-    if (!tela_) return;
+    if (!tela_ || (docaAcomodando_ && !sempre)) return;
     const TTamanho novo =
         TamanhoDaVisao(Visao->width(), Visao->height(), ampliacao_, Visao->devicePixelRatioF());
     if (!sempre && Igual(novo, tamanho_)) return;

@@ -27,6 +27,7 @@ void TPrincipal::MontaExibirAdicoes(QMenu* exibir) {
     // docked, it takes room from the window, not from the view: the window grows once
     // settled, and gives the room back when the dock floats or closes
     const auto acomoda = [this] {
+        docaAcomodando_ = true;
         QMetaObject::invokeMethod(
             this, [this] { AcomodaDoca(); }, Qt::QueuedConnection);
     };

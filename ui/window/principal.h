@@ -127,6 +127,8 @@ class TPrincipal : public QMainWindow {
     // The view image's size in device pixels, with its scale k = zoom × device pixel ratio
     TTamanho TamanhoVisao() const;
     const CanvasRaster& Tela() const { return *tela_; }
+    // The calls that drew the view's picture (for SVG and the outside view's plane)
+    const CanvasGravado& Desenho() const { return *desenho_; }
 
     TCena Cena;
 
@@ -279,6 +281,7 @@ class TPrincipal : public QMainWindow {
     // What the window grew by for the docked outside view, to give back when it goes
     int crescimentoDoca_ = 0;
     bool docaAcomodada_ = false;
+    bool docaAcomodando_ = false;  // the window settles around the dock: no redraw meanwhile
     bool docaRestaurada_ = false;
     int visoesRefeitas_ = 0;
     QString mensagemRefeita_;  // what a failed redraw of a new image put in the status panel

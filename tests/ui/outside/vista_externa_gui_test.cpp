@@ -12,10 +12,20 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "document/exporta_externa.h"
+#include "language/configuracao.h"
+#include "render/canvas/canvas_gravado.h"
+#include "render/outside/imagem_plano.h"
+#include "render/outside/legenda.h"
 #include "render/outside/vista_orbita.h"
 #include "render/projecao.h"
 #include "render/scene/marcadores.h"
+#include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
+#include "ui/window/dialogos.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/outside/vista_externa.h"
@@ -95,13 +105,24 @@ void Roda(QWidget* w, int graus8) {
     QApplication::sendEvent(w, &e);
 }
 
-// The outside picture as the render layer draws it for the window's scene and orbit.
+// The outside picture as the render layer draws it for the window's scene, main picture and
+// orbit.
 QImage Referencia(const TPrincipal& j, const TCameraMundo& camera) {
     const TVisaoExterna* v = j.VistaExterna->Visao;
     CanvasRaster tela(v->width(), v->height());
+    const TLegenda legenda = LegendaExterna();
     DesenhaVistaExterna(tela, {v->width(), v->height()}, v->Orbita(), j.Cena, camera,
-                        j.TamanhoVisao());
+                        j.TamanhoVisao(), {&j.Desenho(), &legenda});
     return tela.Imagem().copy();
+}
+
+// The part of the outside picture below the legend that is not white.
+QRect Desenhado(const QImage& imagem, int topo) {
+    QRect r;
+    for (int y = topo; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            if (imagem.pixel(x, y) != qRgb(255, 255, 255)) r |= QRect(x, y, 1, 1);
+    return r;
 }
 
 QImage Externa(const TPrincipal& j) {
@@ -137,6 +158,10 @@ class TesteVistaExterna : public QObject {
 
   private slots:
     void init() {
+        // every case starts where a first run does: no place kept for the outside view
+        for (const char* chave :
+             {"vistaExterna/lugar", "vistaExterna/geometria", "vistaExterna/largura"})
+            GravaConfiguracao(QString::fromLatin1(chave), QString());
         janela = JanelaMostrada();
         doca = janela->findChild<QDockWidget*>("VistaExterna");
         QVERIFY(doca);
@@ -162,8 +187,11 @@ class TesteVistaExterna : public QObject {
         QVERIFY(exibir.contains(persp));
         QCOMPARE(doca->windowTitle(), "Vista externa");
         QVERIFY(doca->isHidden());
-        QVERIFY(doca->isFloating());
+        QVERIFY(!doca->isFloating());
+        QCOMPARE(janela->dockWidgetArea(doca), Qt::RightDockWidgetArea);
         QVERIFY(doca->features() & QDockWidget::DockWidgetFloatable);
+        QCOMPARE(janela->VistaExterna->Visao->Enquadrar1->objectName(), "Enquadrar1");
+        QCOMPARE(janela->VistaExterna->Visao->ExportarExterna1->objectName(), "ExportarExterna1");
         QVERIFY(doca->findChild<QWidget*>("VisaoExterna") == janela->VistaExterna->Visao);
         QVERIFY(!janela->Cena.PerspectivaTotal);
         QVERIFY(erros.caixas.isEmpty());
@@ -179,8 +207,7 @@ class TesteVistaExterna : public QObject {
         const QStringList estado = Estado(*janela);
         const QSize tamanho = janela->Visao->size();
 
-        janela->VistaExterna1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        Abre();
         QVERIFY(doca->isVisible());
         QVERIFY(janela->VistaExterna1->isChecked());
         TVisaoExterna* v = janela->VistaExterna->Visao;
@@ -200,14 +227,14 @@ class TesteVistaExterna : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
-    // Dragging turns, the wheel moves nearer, a double-click puts the orbit back: the outside
-    // picture follows every step and the main one none.
+    // Dragging turns, the wheel moves nearer, a double-click puts the angles back and frames
+    // again: the outside picture follows every step and the main one none.
     void orbita() {
-        janela->VistaExterna1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        Abre();
         TVisaoExterna* v = janela->VistaExterna->Visao;
         const QImage principal = Imagem(*janela);
         const QImage inicial = Externa(*janela);
+        const TOrbita enquadrada = v->Orbita();
         QCOMPARE(inicial.size(), v->size());
         QCOMPARE(inicial,
                  Referencia(*janela, CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao)));
@@ -215,26 +242,89 @@ class TesteVistaExterna : public QObject {
         Arrasta(v, {100, 100}, {140, 80});
         QCOMPARE(v->Orbita().Azimute, TOrbita{}.Azimute - 20);
         QCOMPARE(v->Orbita().Elevacao, TOrbita{}.Elevacao - 10);
+        QVERIFY(!v->Enquadrando());
         const QImage girada = Externa(*janela);
         QVERIFY(girada != inicial);
         Arrasta(v, {100, 100}, {100, 1000});
         QCOMPARE(v->Orbita().Elevacao, ElevacaoMaxima);
 
         Roda(v, 120);
-        QCOMPARE(v->Orbita().Distancia, TOrbita{}.Distancia * 0.9);
+        QCOMPARE(v->Orbita().Distancia, enquadrada.Distancia * 0.9);
         QVERIFY(Externa(*janela) != girada);
 
         QTest::mouseDClick(v, Qt::LeftButton, {}, {30, 30});
         QCOMPARE(v->Orbita().Azimute, TOrbita{}.Azimute);
-        QCOMPARE(v->Orbita().Distancia, TOrbita{}.Distancia);
+        QCOMPARE(v->Orbita().Distancia, enquadrada.Distancia);
+        QVERIFY(v->Enquadrando());
         QCOMPARE(Externa(*janela), inicial);
         QCOMPARE(Imagem(*janela), principal);
     }
 
+    // Framed after every "Camera" until the user turns or zooms; from then on the user's
+    // framing stays, until "Enquadrar" (F, or its menu item) frames again.
+    void enquadrar() {
+        Abre();
+        TVisaoExterna* v = janela->VistaExterna->Visao;
+        const TOrbita antes = v->Orbita();
+        Camera(*janela, 300, 200, 400);
+        QVERIFY(v->Orbita().Distancia < antes.Distancia);  // a nearer camera, a nearer framing
+        Roda(v, -120);
+        const TOrbita propria = v->Orbita();
+        Camera(*janela, 2500, 2500, 2500);
+        QCOMPARE(v->Orbita().Distancia, propria.Distancia);
+        QCOMPARE(v->Orbita().Alvo.x, propria.Alvo.x);
+        v->setFocus();
+        QTest::keyClick(v, Qt::Key_F);
+        QVERIFY(v->Enquadrando());
+        QVERIFY(v->Orbita().Distancia > propria.Distancia);
+        const TOrbita f = v->Orbita();
+        Arrasta(v, {100, 100}, {160, 100});
+        QVERIFY(!v->Enquadrando());
+        v->Enquadrar1->trigger();
+        QVERIFY(v->Enquadrando());
+        QCOMPARE(v->Orbita().Azimute, f.Azimute - 30);  // framed where the user turned it
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // After "Camera" at a table of cameras the picture fills the view: what is drawn below the
+    // legend spans at least half its width or height, and the camera and the scene's centre
+    // are in it.
+    void enquadradaAposCamera_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("z");
+        QTest::newRow("padrao") << 1500 << 1500 << 1499;
+        QTest::newRow("perto") << 200 << 150 << 300;
+        QTest::newRow("longe") << 2500 << 2500 << -1000;
+        QTest::newRow("abaixo") << 1500 << -1000 << 700;
+    }
+
+    void enquadradaAposCamera() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, z);
+        Abre();
+        Camera(*janela, x, y, z);
+        QVERIFY(erros.caixas.isEmpty());
+        const TVisaoExterna* v = janela->VistaExterna->Visao;
+        const QImage imagem = Externa(*janela);
+        const TTamanho t = v->Tamanho();
+        const int topo = AlturaLegenda(t, false, true);
+        const QRect desenho = Desenhado(imagem, topo);
+        QVERIFY2(desenho.width() >= imagem.width() / 2 ||
+                     desenho.height() >= (imagem.height() - topo) / 2,
+                 qPrintable(QStringLiteral("%1 × %2").arg(desenho.width()).arg(desenho.height())));
+        const TMatriz f = MatrizOrbita(v->Orbita(), t);
+        const TPixel camera = PixelDoPonto({double(x), double(y), double(z)}, f, t);
+        const TPixel centro = PixelDoPonto({150, 0, 150}, f, t);
+        for (const TPixel p : {camera, centro})
+            QVERIFY(QRect(0, topo, imagem.width(), imagem.height() - topo)
+                        .contains(int(p.x), int(p.y)));
+    }
+
     // It redraws with the main picture: "Camera", a selection, "Setar".
     void segueAVistaPrincipal() {
-        janela->VistaExterna1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        Abre();
         const QImage inicial = Externa(*janela);
         janela->TrackBarX->setValue(300);  // not applied yet: the outside view keeps its camera
         janela->VistaExterna->Atualiza();
@@ -259,8 +349,7 @@ class TesteVistaExterna : public QObject {
     // A live redraw from a moved bar is a new main picture too; a failing live position keeps
     // the last good camera, as the main view keeps its last good picture.
     void segueOModoAoVivo() {
-        janela->VistaExterna1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        Abre();
         janela->AtualizarAoMover1->trigger();
         janela->TrackBarZ->setValue(400);
         QApplication::processEvents();
@@ -280,8 +369,7 @@ class TesteVistaExterna : public QObject {
     // A camera on the view point: the main view keeps its picture and shows the error once;
     // the outside view still draws the world and the camera's mark on the origin.
     void cameraQueFalha() {
-        janela->VistaExterna1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        Abre();
         const QImage principal = Imagem(*janela);
         Camera(*janela, 0, 0, 0);
         QCOMPARE(erros.caixas.size(), 1);
@@ -308,8 +396,8 @@ class TesteVistaExterna : public QObject {
     }
 
     void redimensiona() {
-        janela->VistaExterna1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        Abre();
+        doca->setFloating(true);
         doca->resize(600, 450);
         QApplication::processEvents();
         TVisaoExterna* v = janela->VistaExterna->Visao;
@@ -324,15 +412,13 @@ class TesteVistaExterna : public QObject {
     void acopladaNaoMudaAVista() {
         QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
         const QImage camera = Imagem(*janela);
-        janela->VistaExterna1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        Abre();
         for (const Qt::DockWidgetArea lado : {Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea}) {
             janela->addDockWidget(lado, doca);
             doca->setFloating(false);
             doca->show();
-            QApplication::processEvents();
             QVERIFY(!doca->isFloating());
-            QCOMPARE(janela->Visao->size(), QSize(708, 400));
+            QTRY_COMPARE(janela->Visao->size(), QSize(708, 400));
             QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
             QCOMPARE(Imagem(*janela), camera);
             QCOMPARE(Externa(*janela).size(), janela->VistaExterna->Visao->size());
@@ -341,16 +427,105 @@ class TesteVistaExterna : public QObject {
         QVERIFY(!(doca->allowedAreas() & Qt::TopDockWidgetArea));
     }
 
+    // At its first opening it docks at the right; the window grows by the dock and the main
+    // view keeps its size and its picture. Floating gives the room back, docking again takes it
+    // again, and closing gives it back.
+    void abreAcopladaADireita() {
+        const QSize tamanho = janela->size();
+        const QImage antes = Imagem(*janela);
+        Abre();
+        QVERIFY(!doca->isFloating());
+        QCOMPARE(janela->dockWidgetArea(doca), Qt::RightDockWidgetArea);
+        QTRY_VERIFY(janela->width() > tamanho.width() + 300);
+        QTRY_VERIFY(doca->width() >= 400);
+        QCOMPARE(janela->Visao->size(), QSize(708, 400));
+        QCOMPARE(Imagem(*janela), antes);
+        QVERIFY(doca->geometry().left() >= janela->Visao->mapTo(janela.get(), QPoint(708, 0)).x());
+        QCOMPARE(Externa(*janela).size(), janela->VistaExterna->Visao->size());
+
+        doca->setFloating(true);
+        QTRY_COMPARE(janela->size(), tamanho);
+        QCOMPARE(janela->Visao->size(), QSize(708, 400));
+        doca->setFloating(false);
+        QTRY_VERIFY(janela->width() > tamanho.width() + 300);
+        QCOMPARE(janela->Visao->size(), QSize(708, 400));
+        janela->VistaExterna1->trigger();
+        QTRY_COMPARE(janela->size(), tamanho);
+        QCOMPARE(Imagem(*janela), antes);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // Where it was is kept: left docked, or floating where it was put, the next window opens
+    // it there.
+    void lembraOndeEstava() {
+        Abre();
+        janela->addDockWidget(Qt::LeftDockWidgetArea, doca);
+        QApplication::processEvents();
+        janela->close();
+        QCOMPARE(LeConfiguracao("vistaExterna/lugar").toString(), "esquerda");
+        janela = JanelaMostrada();
+        doca = janela->findChild<QDockWidget*>("VistaExterna");
+        Abre();
+        QCOMPARE(janela->dockWidgetArea(doca), Qt::LeftDockWidgetArea);
+        QVERIFY(!doca->isFloating());
+
+        doca->setFloating(true);
+        const QRect lugar(300, 200, 500, 420);
+        doca->setGeometry(lugar);
+        QApplication::processEvents();
+        janela->close();
+        janela = JanelaMostrada();
+        doca = janela->findChild<QDockWidget*>("VistaExterna");
+        Abre();
+        QVERIFY(doca->isFloating());
+        QCOMPARE(doca->geometry(), lugar);
+    }
+
+    // The command line draws the picture the window shows for the same camera and size, and
+    // "Exportar imagem…" writes the view's picture as it stands.
+    void exportaComoAJanela() {
+        QTemporaryDir pasta;
+        Camera(*janela, 900, 700, 1300);
+        Abre();
+        const QSize t = janela->VistaExterna->Visao->size();
+        const TSaidaPrograma s = RodaPrograma(
+            MAVO3D, {"--exportar-externa", "linha.png", "--camera", "900,700,1300", "--tamanho",
+                     QStringLiteral("%1x%2").arg(t.width()).arg(t.height())},
+            {}, pasta.path());
+        QCOMPARE(s.erro, QByteArray());
+        QCOMPARE(s.status, 0);
+        QCOMPARE(QImage(pasta.filePath("linha.png")).convertToFormat(QImage::Format_RGB32),
+                 Externa(*janela).convertToFormat(QImage::Format_RGB32));
+
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 2, 3)));
+        QVERIFY(janela->Cena.Selecionado);
+        const QString png = pasta.filePath("externa.png");
+        DefineEscolheArquivo([&png](TDialogo, const QString&) { return png; });
+        janela->VistaExterna->Visao->ExportarExterna1->trigger();
+        DefineEscolheArquivo({});
+        QVERIFY(erros.caixas.isEmpty());
+        QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32),
+                 Externa(*janela).convertToFormat(QImage::Format_RGB32));
+        QVERIFY(janela->StatusPanels[3]->text().endsWith(png));
+    }
+
     // Closing the floating window by its own button unchecks the menu item.
     void fecharDesmarcaOItem() {
-        janela->VistaExterna1->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        Abre();
         doca->close();
         QApplication::processEvents();
         QVERIFY(!janela->VistaExterna1->isChecked());
     }
 
   private:
+    // Opens the outside view and waits until the window has settled around the dock.
+    void Abre() {
+        janela->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        if (!doca->isFloating()) QTRY_VERIFY(doca->width() >= janela->VistaExterna->LarguraDesejada() - 20);
+        QApplication::processEvents();
+    }
+
     TGravadorErros erros;
     std::unique_ptr<TPrincipal> janela;
     QDockWidget* doca = nullptr;

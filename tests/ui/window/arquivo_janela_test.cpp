@@ -550,7 +550,8 @@ class TesteLinhaComando : public QObject {
             << QStringList{"--pipeline", "--cores"} << 2 << "mavo3d: Unknown option 'cores'.";
         QTest::newRow("camera sozinha")
             << QStringList{"--camera", "1,2,3"} << 2
-            << "mavo3d: --camera goes with --exportar, --pipeline or --superficie.";
+            << "mavo3d: --camera goes with --exportar, --exportar-externa, --pipeline or "
+               "--superficie.";
         QTest::newRow("sem valor")
             << QStringList{"--exportar"} << 2 << "mavo3d: Missing value after '--exportar'.";
         QTest::newRow("formato sem pipeline")
@@ -573,10 +574,36 @@ class TesteLinhaComando : public QObject {
         QTest::newRow("ampliacao 250")
             << QStringList{"--exportar", "a.svg", "--ampliacao", "250"} << 2
             << "mavo3d: '250' is not a zoom: give --ampliacao 100, 150, 200 or 300.";
-        QTest::newRow("tamanho sem exportar") << QStringList{"--pipeline", "--tamanho", "800x600"}
-                                              << 2 << "mavo3d: --tamanho goes with --exportar.";
+        QTest::newRow("tamanho sem exportar")
+            << QStringList{"--pipeline", "--tamanho", "800x600"} << 2
+            << "mavo3d: --tamanho goes with --exportar or --exportar-externa.";
         QTest::newRow("ampliacao sozinha") << QStringList{"--ampliacao", "200"} << 2
                                            << "mavo3d: --ampliacao goes with --exportar.";
+        QTest::newRow("externa e exportar")
+            << QStringList{"--exportar-externa", "e.png", "--exportar", "a.png"} << 2
+            << "mavo3d: give --exportar-externa alone, not with --exportar or --pipeline.";
+        QTest::newRow("orbita sem externa")
+            << QStringList{"--exportar", "a.png", "--orbita", "10,20"} << 2
+            << "mavo3d: --orbita goes with --exportar-externa.";
+        QTest::newRow("orbita ao polo")
+            << QStringList{"--exportar-externa", "e.png", "--orbita", "10,90"} << 2
+            << "mavo3d: --orbita: elevation 90 is outside the range -85 to 85.";
+        QTest::newRow("orbita curta") << QStringList{"--exportar-externa", "e.svg", "--orbita", "10"}
+                                      << 2
+                                      << "mavo3d: --orbita '10': give the azimuth and the "
+                                         "elevation in degrees, such as 95,20.";
+        QTest::newRow("orbita sem numero")
+            << QStringList{"--exportar-externa", "e.svg", "--orbita", "x,20"} << 2
+            << "mavo3d: --orbita 'x,20': 'x' is not a number of degrees.";
+        QTest::newRow("externa ampliada")
+            << QStringList{"--exportar-externa", "e.png", "--ampliacao", "200"} << 2
+            << "mavo3d: --ampliacao goes with --exportar.";
+        QTest::newRow("externa jpg") << QStringList{"--exportar-externa", "e.jpg"} << 2
+                                     << "mavo3d: e.jpg: a picture is written as .png or .svg.";
+        QTest::newRow("externa no ponto de visao")
+            << QStringList{"--exportar-externa", "e.png", "--camera", "0,0,0"} << 1
+            << "mavo3d: the view from the camera at 0,0,0 cannot be computed: Invalid floating "
+               "point operation.";
         QTest::newRow("tamanho duas vezes")
             << QStringList{"--exportar", "a.png", "--tamanho", "10x10", "--tamanho", "20x20"} << 2
             << "mavo3d: give each option once.";
