@@ -11,6 +11,7 @@
 #include "render/tela.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspetor/folha_ponto.h"
+#include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"
 
 namespace {
@@ -58,6 +59,26 @@ class TesteVisaoHiDpi : public QObject {
         QTest::addColumn<int>("percentual");
         QTest::newRow("100%") << 100;
         QTest::newRow("150%") << 150;
+    }
+
+    // The outside view is drawn in device pixels too: its image is twice its size, at ratio 2,
+    // and not a doubled picture.
+    void vistaExternaNitida() {
+        TPrincipal& j = *janela;
+        j.VistaExterna1->trigger();
+        const QWidget* v = j.VistaExterna->Visao;
+        QTRY_VERIFY(v->isVisible() && j.VistaExterna->Visao->Imagem());
+        QTRY_COMPARE(j.VistaExterna->Visao->Imagem()->size(), 2 * v->size());
+        const QImage& img = *j.VistaExterna->Visao->Imagem();
+        QCOMPARE(img.devicePixelRatio(), 2.0);
+        int misturados = 0;
+        for (int y = 0; y + 1 < img.height(); y += 2)
+            for (int x = 0; x + 1 < img.width(); x += 2) {
+                const QRgb a = img.pixel(x, y);
+                misturados += a != img.pixel(x + 1, y) || a != img.pixel(x, y + 1) ||
+                              a != img.pixel(x + 1, y + 1);
+            }
+        QVERIFY2(misturados > 100, qPrintable(QString::number(misturados)));
     }
 
     void imagemEmPixelsDoDispositivo() {
