@@ -314,7 +314,7 @@
     <name>Legenda</name>
     <message>
         <source>u, v, n: eixos da câmera</source>
-        <translation>u, v, n: the camera's axes</translation>
+        <translation>u, v, n: the camera&apos;s axes</translation>
     </message>
     <message>
         <source>Linha de visada</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Com --exportar ou --exportar-externa: o tamanho da imagem em pixels, largura x altura (padrão: 708x400; 480x400 para a vista externa).</source>
-        <translation>With --exportar or --exportar-externa: the picture's size in pixels, width x height (default: 708x400; 480x400 for the outside view).</translation>
+        <translation>With --exportar or --exportar-externa: the picture&apos;s size in pixels, width x height (default: 708x400; 480x400 for the outside view).</translation>
     </message>
 </context>
 <context>
@@ -956,16 +956,16 @@
         <translation>Outside view</translation>
     </message>
     <message>
-        <source>Arraste para girar, use a roda para aproximar ou afastar, clique duas vezes para voltar ao início</source>
-        <translation>Drag to turn, use the wheel to come nearer or go farther, double-click to go back to the start</translation>
-    </message>
-    <message>
         <source>&amp;Enquadrar</source>
         <translation>&amp;Frame</translation>
     </message>
     <message>
         <source>E&amp;xportar imagem…</source>
         <translation>E&amp;xport image…</translation>
+    </message>
+    <message>
+        <source>Arraste para girar, use a roda para aproximar ou afastar, clique duas vezes para voltar ao início, F para enquadrar; o menu de contexto exporta a imagem</source>
+        <translation>Drag to turn, use the wheel to come nearer or go farther, double-click to go back to the start, F to frame; the context menu exports the picture</translation>
     </message>
 </context>
 </TS>

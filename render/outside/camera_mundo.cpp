@@ -10,6 +10,7 @@
 #include "geometry/observador_mudo.h"
 #include "render/canvas/fonte_qt.h"
 #include "render/canvas/inteiro.h"
+#include "render/outside/geometria_externa.h"
 #include "render/outside/imagem_plano.h"
 #include "render/outside/rotulo_seta.h"
 #include "render/projecao.h"
@@ -22,11 +23,6 @@ TPonto Ponto(const TVetor& v) {
 
 TPonto Linha(const TMatriz& m, int i) {
     return {m(i, 1), m(i, 2), m(i, 3)};
-}
-
-// p + k·a, in world units; the outside view needs no more than double precision here.
-TPonto Mais(const TPonto& p, double k, const TPonto& a) {
-    return {p.x + k * a.x, p.y + k * a.y, p.z + k * a.z};
 }
 
 std::optional<TPixel> Pixel(const TPonto& p, const TMatriz& final, TTamanho visao,

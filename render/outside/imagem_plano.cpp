@@ -5,49 +5,12 @@
 
 #include "geometry/erros.h"
 #include "render/canvas/inteiro.h"
+#include "render/outside/geometria_externa.h"
 #include "render/projecao.h"
 #include "render/scene/marcadores.h"
 #include "render/tela.h"
 
 namespace {
-
-TPonto Mais(const TPonto& p, double k, const TPonto& a) {
-    return {p.x + k * a.x, p.y + k * a.y, p.z + k * a.z};
-}
-
-TPonto Menos(const TPonto& a, const TPonto& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-double Escalar(const TPonto& a, const TPonto& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-// The part of (x0, y0)–(x1, y1) inside [0, w] × [0, h] (Liang–Barsky); false when none.
-bool Recorta(double& x0, double& y0, double& x1, double& y1, double w, double h) {
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0, w - x0, y0, h - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = ax;
-    y0 = ay;
-    return true;
-}
 
 // A disc of the given radius about s, on whatever pen and brush the canvas has.
 void Disco(Canvas& tela, TPixel s, std::int64_t raio) {
@@ -96,7 +59,7 @@ std::optional<TPixel> CanvasNoPlano::Leva(double sx, double sy) const {
 }
 
 void CanvasNoPlano::Linha(double x0, double y0, double x1, double y1) {
-    if (!Recorta(x0, y0, x1, y1, janela_.Largura, janela_.Altura)) return;
+    if (!Recorta(x0, y0, x1, y1, 0, 0, janela_.Largura, janela_.Altura)) return;
     Segmento(destino_, Leva(x0, y0), Leva(x1, y1));
 }
 

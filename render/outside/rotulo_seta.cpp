@@ -4,29 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+#include "render/outside/geometria_externa.h"
 
-// Liang–Barsky: does the segment pass through the box grown by margem on every side?
-bool Cruza(double x0, double y0, double x1, double y1, double xmin, double ymin, double xmax,
-           double ymax) {
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
+namespace {
 
 TCaixa CaixaNaDirecao(TPixel ponta, double ux, double uy, int largura, int altura, int folga) {
     // the centre as far along (ux, uy) as the box reaches back towards the tip, plus folga
@@ -41,9 +21,9 @@ TCaixa CaixaNaDirecao(TPixel ponta, double ux, double uy, int largura, int altur
 }  // namespace
 
 bool CaixaCruza(const TCaixa& c, const TSegmentoTela& s, double margem) {
-    return Cruza(double(s.a.x), double(s.a.y), double(s.b.x), double(s.b.y),
-                 double(c.x1) - margem, double(c.y1) - margem, double(c.x2 - 1) + margem,
-                 double(c.y2 - 1) + margem);
+    double x0 = double(s.a.x), y0 = double(s.a.y), x1 = double(s.b.x), y1 = double(s.b.y);
+    return Recorta(x0, y0, x1, y1, double(c.x1) - margem, double(c.y1) - margem,
+                   double(c.x2 - 1) + margem, double(c.y2 - 1) + margem);
 }
 
 TCaixa LugarDoRotulo(TPixel base, TPixel ponta, int largura, int altura, int folga,

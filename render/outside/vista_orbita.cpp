@@ -9,6 +9,7 @@
 #include "geometry/observador_mudo.h"
 #include "render/aids/construcao_desenho.h"
 #include "render/aids/rede_controle.h"
+#include "render/outside/geometria_externa.h"
 #include "render/outside/imagem_plano.h"
 #include "render/scene/eixos.h"
 #include "render/scene/grade.h"
@@ -32,14 +33,6 @@ bool Parte(const std::function<void()>& desenha) {
     }
 }
 
-TPonto Mais(const TPonto& p, double k, const TPonto& a) {
-    return {p.x + k * a.x, p.y + k * a.y, p.z + k * a.z};
-}
-
-double Escalar(const TPonto& a, const TPonto& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 TVetor Vetor(const TPonto& p) {
     TVetor v;
     v.Dimensao = 4;
@@ -50,7 +43,11 @@ TVetor Vetor(const TPonto& p) {
 // Share of the view's half sides a framing fills: the rest is room for the letters.
 constexpr double Preenche = 0.82;
 // Points this far out are left out of a framing: they could not be shown with the rest.
-constexpr double LongeDemais = 1e7;
+bool Perto(const TPonto& p) {
+    constexpr double longeDemais = 1e7;
+    return std::fabs(p.x) < longeDemais && std::fabs(p.y) < longeDemais &&
+           std::fabs(p.z) < longeDemais;
+}
 
 }  // namespace
 
@@ -121,9 +118,7 @@ TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int 
     const TPonto &u = eixos.Eixos->U, &v = eixos.Eixos->V, &n = eixos.Eixos->N;
     double menor[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, maior[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (const TPonto& p : pontos) {
-        if (!(std::fabs(p.x) < LongeDemais && std::fabs(p.y) < LongeDemais &&
-              std::fabs(p.z) < LongeDemais))
-            continue;
+        if (!Perto(p)) continue;
         const double c[3] = {Escalar(u, p), Escalar(v, p), Escalar(n, p)};
         for (int k = 0; k < 3; ++k) {
             menor[k] = std::min(menor[k], c[k]);
@@ -145,8 +140,7 @@ TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int 
     // far enough from everything, seen from any side, for the parts drawn in perspective
     double raio = 0;
     for (const TPonto& p : pontos)
-        if (std::fabs(p.x) < LongeDemais && std::fabs(p.y) < LongeDemais &&
-            std::fabs(p.z) < LongeDemais)
+        if (Perto(p))
             raio = std::max(raio, std::hypot(p.x - centro.x, p.y - centro.y, p.z - centro.z));
     o.Profundidade = std::min(3 * raio, DistanciaMaxima);
     // the picture's middle lowered by half the room kept at the top

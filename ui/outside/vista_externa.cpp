@@ -51,8 +51,8 @@ TVisaoExterna::TVisaoExterna(QWidget* pai) : QWidget(pai) {
 void TVisaoExterna::Retraduz() {
     setAccessibleName(tr("Vista externa"));
     setToolTip(
-        tr("Arraste para girar, use a roda para aproximar ou afastar, "
-           "clique duas vezes para voltar ao início"));
+        tr("Arraste para girar, use a roda para aproximar ou afastar, clique duas vezes para "
+           "voltar ao início, F para enquadrar; o menu de contexto exporta a imagem"));
     Enquadrar1->setText(tr("&Enquadrar"));
     ExportarExterna1->setText(tr("E&xportar imagem…"));
 }
