@@ -109,13 +109,15 @@ std::vector<TPonto> PontosDaCena(const TCena& cena, const TCameraMundo& camera, 
     return p;
 }
 
-TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int reservaTopo) {
+TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int reservaTopo,
+                 bool perspectiva) {
     // the orbit's own axes, wherever its target
     TOrbita naOrigem = o;
     naOrigem.Alvo = {};
     const TCameraMundo eixos = CameraMundo(PosicaoOrbita(naOrigem), Vetor({}));
     if (!eixos.Eixos) return o;
     const TPonto &u = eixos.Eixos->U, &v = eixos.Eixos->V, &n = eixos.Eixos->N;
+    // the middle of the points' box along those axes, and the farthest point from it
     double menor[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, maior[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (const TPonto& p : pontos) {
         if (!Perto(p)) continue;
@@ -126,25 +128,47 @@ TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int 
         }
     }
     if (!(menor[0] <= maior[0])) return o;
-    const double meiaU = std::max((maior[0] - menor[0]) / 2, 1.0);
-    const double meiaV = std::max((maior[1] - menor[1]) / 2, 1.0);
-    const int largura = std::max(1, visao.Largura);
-    const int altura = std::max(std::max(1, visao.Altura) / 2, visao.Altura - reservaTopo);
-    const double escala = Preenche * std::min(largura / 2.0 / meiaU, altura / 2.0 / meiaV);
-    const double meiaVista = std::max(1, std::min(visao.Largura, visao.Altura)) / 2.0;
-    o.Distancia = std::clamp(4 * meiaVista / escala, DistanciaMinima, DistanciaMaxima);
     TPonto centro{};
     centro = Mais(centro, (menor[0] + maior[0]) / 2, u);
     centro = Mais(centro, (menor[1] + maior[1]) / 2, v);
     centro = Mais(centro, (menor[2] + maior[2]) / 2, n);
-    // far enough from everything, seen from any side, for the parts drawn in perspective
-    double raio = 0;
+    double raio = 1;
     for (const TPonto& p : pontos)
-        if (Perto(p))
-            raio = std::max(raio, std::hypot(p.x - centro.x, p.y - centro.y, p.z - centro.z));
+        if (Perto(p)) raio = std::max(raio, std::hypot(p.x - centro.x, p.y - centro.y, p.z - centro.z));
+    // far enough from everything, seen from any side, for the parts drawn in perspective
     o.Profundidade = std::min(3 * raio, DistanciaMaxima);
+    o.Distancia = o.Profundidade;
+    o.Alvo = centro;
+
+    // Where the points land about the target, in world units at its depth: straight along n,
+    // or divided by w in perspective, where the target then moves to their middle again and
+    // the scale follows, a few times over.
+    const int largura = std::max(1, visao.Largura);
+    const int altura = std::max(std::max(1, visao.Altura) / 2, visao.Altura - reservaTopo);
+    const double meiaVista = std::max(1, std::min(visao.Largura, visao.Altura)) / 2.0;
+    for (int passo = 0; passo < (perspectiva ? 4 : 1); ++passo) {
+        const double camera = std::max(o.Distancia, o.Profundidade);
+        double a0 = HUGE_VAL, a1 = -HUGE_VAL, b0 = HUGE_VAL, b1 = -HUGE_VAL;
+        for (const TPonto& p : pontos) {
+            if (!Perto(p)) continue;
+            const TPonto q = Menos(p, o.Alvo);
+            const double frente = camera - Escalar(n, q);
+            if (perspectiva && !(frente > 0.1 * camera)) continue;
+            const double f = perspectiva ? camera / frente : 1;
+            const double a = f * Escalar(u, q), b = f * Escalar(v, q);
+            a0 = std::min(a0, a);
+            a1 = std::max(a1, a);
+            b0 = std::min(b0, b);
+            b1 = std::max(b1, b);
+        }
+        if (!(a0 <= a1)) break;
+        const double meiaU = std::max((a1 - a0) / 2, 1.0), meiaV = std::max((b1 - b0) / 2, 1.0);
+        const double escala = Preenche * std::min(largura / 2.0 / meiaU, altura / 2.0 / meiaV);
+        o.Distancia = std::clamp(4 * meiaVista / escala, DistanciaMinima, DistanciaMaxima);
+        o.Alvo = Mais(Mais(o.Alvo, (a0 + a1) / 2, u), (b0 + b1) / 2, v);
+    }
     // the picture's middle lowered by half the room kept at the top
-    o.Alvo = Mais(centro, reservaTopo / 2.0 / EscalaOrbita(o, visao), v);
+    o.Alvo = Mais(o.Alvo, reservaTopo / 2.0 / EscalaOrbita(o, visao), v);
     return o;
 }
 
@@ -152,10 +176,11 @@ TOrbita Enquadra(TOrbita o, const TCena& cena, const TCameraMundo& camera, TTama
                  TTamanho visao, int reservaTopo) {
     // the arrows' length follows the distance: a few passes settle both, from a first one
     // without arrows, so that the result does not hang on the framing before
-    o = Enquadra(o, PontosDaCena(cena, camera, janela, 0), visao, reservaTopo);
+    const bool persp = cena.PerspectivaTotal;
+    o = Enquadra(o, PontosDaCena(cena, camera, janela, 0), visao, reservaTopo, persp);
     for (int passo = 0; passo < 3; ++passo)
         o = Enquadra(o, PontosDaCena(cena, camera, janela, ComprimentoSetas(o)), visao,
-                     reservaTopo);
+                     reservaTopo, persp);
     return o;
 }
 

@@ -52,13 +52,13 @@ std::vector<TPonto> PontosDaCena(const TCena& cena, const TCameraMundo& camera,
                                  TTamanho janela, double comprimentoSetas);
 
 // The orbit with the same angles, its target and distance chosen so that pontos, seen from
-// it, fill most of visao with room for the labels. Several passes: the arrows' length
-// follows the distance.
-// reservaTopo pixels at the top are left free (for the legend).
+// it (divided by w with perspectiva), fill most of visao with room for the labels;
+// reservaTopo pixels at the top are left free (for the legend). For a scene: its points, in
+// its placement, in several passes, as the arrows' length follows the distance.
 TOrbita Enquadra(TOrbita orbita, const TCena& cena, const TCameraMundo& camera, TTamanho janela,
                  TTamanho visao, int reservaTopo = 0);
 TOrbita Enquadra(TOrbita orbita, std::span<const TPonto> pontos, TTamanho visao,
-                 int reservaTopo = 0);
+                 int reservaTopo = 0, bool perspectiva = false);
 
 // What the outside view adds to the world when it has it: the main view's picture to carry
 // onto the projection plane, and the legend's texts.

@@ -57,37 +57,39 @@ const TCaso Casos[] = {
 class Enquadramento : public ::testing::TestWithParam<TCaso> {};
 
 // Everything a framing must show lands inside the view, below the room kept for the legend,
-// and spans most of its width or height; the orbit keeps its angles.
+// and spans most of its width or height, in either placement; the orbit keeps its angles.
 TEST_P(Enquadramento, TudoDentroEOcupaAVista) {
     const TCaso& c = GetParam();
-    const TCena cena = Cena(c.x, c.y, c.z);
-    const TCameraMundo camera = CameraMundo(cena.PosCamera, cena.PontoVisao);
-    TOrbita o;
-    o.Azimute = c.azimute;
-    o.Elevacao = c.elevacao;
-    const int topo = 60;
-    const TOrbita e = Enquadra(o, cena, camera, Janela, c.visao, topo);
-    EXPECT_EQ(e.Azimute, c.azimute);
-    EXPECT_EQ(e.Elevacao, c.elevacao);
-    const TMatriz f = MatrizOrbita(e, c.visao);
-    std::int64_t x0 = INT64_MAX, x1 = INT64_MIN, y0 = INT64_MAX, y1 = INT64_MIN;
-    for (const TPonto& p : PontosDaCena(cena, camera, Janela, ComprimentoSetas(e))) {
-        const TPixel s = PixelDoPonto(p, f, c.visao);
-        EXPECT_GE(s.x, 0);
-        EXPECT_LT(s.x, c.visao.Largura);
-        EXPECT_GE(s.y, topo);
-        EXPECT_LT(s.y, c.visao.Altura);
-        x0 = std::min(x0, s.x);
-        x1 = std::max(x1, s.x);
-        y0 = std::min(y0, s.y);
-        y1 = std::max(y1, s.y);
+    for (bool perspectiva : {false, true}) {
+        TCena cena = Cena(c.x, c.y, c.z);
+        cena.PerspectivaTotal = perspectiva;
+        const TCameraMundo camera = CameraMundo(cena.PosCamera, cena.PontoVisao);
+        TOrbita o;
+        o.Azimute = c.azimute;
+        o.Elevacao = c.elevacao;
+        const int topo = 60;
+        const TOrbita e = Enquadra(o, cena, camera, Janela, c.visao, topo);
+        EXPECT_EQ(e.Azimute, c.azimute);
+        EXPECT_EQ(e.Elevacao, c.elevacao);
+        const TMatriz f = MatrizOrbita(e, c.visao);
+        std::int64_t x0 = INT64_MAX, x1 = INT64_MIN, y0 = INT64_MAX, y1 = INT64_MIN;
+        for (const TPonto& p : PontosDaCena(cena, camera, Janela, ComprimentoSetas(e))) {
+            // the camera stays outside the framed scene: every point has a place
+            const std::optional<TPixel> s = PixelColocado(p, f, c.visao, perspectiva);
+            ASSERT_TRUE(s.has_value()) << perspectiva;
+            EXPECT_GE(s->x, 0) << perspectiva;
+            EXPECT_LT(s->x, c.visao.Largura) << perspectiva;
+            EXPECT_GE(s->y, topo) << perspectiva;
+            EXPECT_LT(s->y, c.visao.Altura) << perspectiva;
+            x0 = std::min(x0, s->x);
+            x1 = std::max(x1, s->x);
+            y0 = std::min(y0, s->y);
+            y1 = std::max(y1, s->y);
+        }
+        const bool largo = double(x1 - x0) >= 0.75 * c.visao.Largura;
+        const bool alto = double(y1 - y0) >= 0.75 * (c.visao.Altura - topo);
+        EXPECT_TRUE(largo || alto) << x1 - x0 << " × " << y1 - y0 << ' ' << perspectiva;
     }
-    const bool largo = double(x1 - x0) >= 0.75 * c.visao.Largura;
-    const bool alto = double(y1 - y0) >= 0.75 * (c.visao.Altura - topo);
-    EXPECT_TRUE(largo || alto) << x1 - x0 << " × " << y1 - y0;
-    // the camera stays outside the framed scene for what is drawn divided by w
-    for (const TPonto& p : PontosDaCena(cena, camera, Janela, ComprimentoSetas(e)))
-        EXPECT_TRUE(PixelColocado(p, f, c.visao, true).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, Enquadramento, ::testing::ValuesIn(Casos),
