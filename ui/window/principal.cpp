@@ -39,8 +39,11 @@ TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
 }
 
 TPrincipal::~TPrincipal() {
-    // the history is cleared as it goes, after the menus it would caption
+    // the history is cleared as it goes, after the menus it would caption; the outside view
+    // reports its hiding as it goes, after this window's members
     if (Historico) Historico->disconnect(this);
+    if (VistaExterna) VistaExterna->disconnect(this);
+    if (VistaExterna1) VistaExterna1->disconnect(this);
 }
 
 void TPrincipal::Executa(const std::function<void()>& handler) {
