@@ -6,13 +6,13 @@
 #include <QGuiApplication>
 #include <cmath>
 
-#include "geometry/observador_mudo.h"
 #include "render/canvas/canvas_raster.h"
 #include "render/outside/vista_orbita.h"
 #include "render/projecao.h"
 #include "render/scene/marcadores.h"
 #include "surface/bezier.h"
 #include "tests/render/canvas/canvas_gravador.h"
+#include "tests/render/cena_teste.h"
 
 namespace {
 
@@ -43,12 +43,7 @@ const TCaso Casos[] = {
 };
 
 TCena Cena(const TCaso& c, bool perspectiva) {
-    TCena cena;
-    IniciaCena(cena);
-    cena.PosCamera = Vetor(c.x, c.y, c.z);
-    TObservadorMudo mudo;
-    CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, mudo);
-    InicializaControle(cena.RedeControle);
+    TCena cena = CenaComCamera(c.x, c.y, c.z);
     AvaliaMalha(cena.RedeControle, cena.Malha);
     cena.PerspectivaTotal = perspectiva;
     return cena;

@@ -7,13 +7,13 @@
 #include <QRect>
 #include <cmath>
 
-#include "geometry/observador_mudo.h"
 #include "render/canvas/canvas_raster.h"
 #include "render/canvas/fonte_qt.h"
 #include "render/projecao.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
 #include "tests/render/canvas/canvas_gravador.h"
+#include "tests/render/cena_teste.h"
 
 namespace {
 
@@ -21,20 +21,8 @@ using Tipo = CanvasGravador::Tipo;
 using Chamada = CanvasGravador::Chamada;
 constexpr TTamanho Janela{708, 400};
 
-TVetor Vetor(double x, double y, double z) {
-    TVetor v;
-    v.Dimensao = 4;
-    v.Elem = {x, y, z, 1};
-    return v;
-}
-
 TCena Cena(double x, double y, double z) {
-    TCena cena;
-    IniciaCena(cena);
-    cena.PosCamera = Vetor(x, y, z);
-    TObservadorMudo mudo;
-    CalculaPerspectiva(cena, cena.PosCamera, cena.PontoVisao, mudo);
-    InicializaControle(cena.RedeControle);
+    TCena cena = CenaComCamera(x, y, z);
     AvaliaMalha(cena.RedeControle, cena.Malha);
     return cena;
 }

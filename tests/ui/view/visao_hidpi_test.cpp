@@ -31,6 +31,19 @@ QPoint NoControle(const TPrincipal& j, int i, int k) {
     return Ponto(PixelDoControle(Mapeado(j, i, k), j.TamanhoVisao()));
 }
 
+// The 2 × 2 blocks of device pixels that are not one colour: none in a picture drawn at half
+// the size and doubled.
+int Misturados(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            const QRgb a = img.pixel(x, y);
+            n += a != img.pixel(x + 1, y) || a != img.pixel(x, y + 1) ||
+                 a != img.pixel(x + 1, y + 1);
+        }
+    return n;
+}
+
 }  // namespace
 
 class TesteVisaoHiDpi : public QObject {
@@ -71,13 +84,7 @@ class TesteVisaoHiDpi : public QObject {
         QTRY_COMPARE(j.VistaExterna->Visao->Imagem()->size(), 2 * v->size());
         const QImage& img = *j.VistaExterna->Visao->Imagem();
         QCOMPARE(img.devicePixelRatio(), 2.0);
-        int misturados = 0;
-        for (int y = 0; y + 1 < img.height(); y += 2)
-            for (int x = 0; x + 1 < img.width(); x += 2) {
-                const QRgb a = img.pixel(x, y);
-                misturados += a != img.pixel(x + 1, y) || a != img.pixel(x, y + 1) ||
-                              a != img.pixel(x + 1, y + 1);
-            }
+        const int misturados = Misturados(img);
         QVERIFY2(misturados > 100, qPrintable(QString::number(misturados)));
     }
 
@@ -100,13 +107,7 @@ class TesteVisaoHiDpi : public QObject {
         fresca.DefineLarguraLinha(LarguraLinha(j.TamanhoVisao()));
         DesenhaCamera(c, fresca, j.TamanhoVisao(), [](TVetor, TVetor) {});
         QVERIFY(fresca.Imagem() == img);
-        int misturados = 0;
-        for (int y = 0; y + 1 < img.height(); y += 2)
-            for (int x = 0; x + 1 < img.width(); x += 2) {
-                const QRgb a = img.pixel(x, y);
-                misturados += a != img.pixel(x + 1, y) || a != img.pixel(x, y + 1) ||
-                              a != img.pixel(x + 1, y + 1);
-            }
+        const int misturados = Misturados(img);
         QVERIFY2(misturados > 200, qPrintable(QString::number(misturados)));
 
         // the view shows the image's pixels one to one
