@@ -3,6 +3,7 @@
 
 #include "app/linha_comando.h"
 #include "language/idioma.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char* argv[]) {
@@ -28,6 +29,6 @@ int main(int argc, char* argv[]) {
     TPrincipal Principal;
     Principal.show();
     // after the start-up sequence, so that the default net does not replace the file's
-    if (!arquivo.isEmpty()) Principal.AbreCena(arquivo);
+    if (!arquivo.isEmpty()) Principal.Arquivos->AbreCena(arquivo);
     return app.exec();
 }

@@ -8,6 +8,15 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/menu_editar.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/ampliacao.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +31,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(500, &janela, [&janela] {
         janela.resize(1040, 860);
         janela.move(0, 0);
-        janela.Ampliacao200->trigger();
+        janela.Ampliacao->Ampliacao200->trigger();
     });
     QTimer::singleShot(1500, &janela, [&janela] { janela.SpeedButton1Click(); });
     QTimer::singleShot(3000, &janela, [&app, saida] {

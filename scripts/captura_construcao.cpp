@@ -12,6 +12,15 @@
 
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/menu_editar.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/ampliacao.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +33,10 @@ int main(int argc, char** argv) {
     TPrincipal janela;
     janela.show();
     QTimer::singleShot(500, &janela, [&janela] {
-        janela.Exemplos1->actions().at(2)->trigger();  // the bump
-        janela.RedeControle1->trigger();
-        janela.RotulosPontos1->trigger();
-        janela.Construcao1->trigger();
+        janela.Arquivos->Exemplos1->actions().at(2)->trigger();  // the bump
+        janela.Auxilios->RedeControle1->trigger();
+        janela.Auxilios->RotulosPontos1->trigger();
+        janela.Auxilios->Construcao1->trigger();
         janela.Camera1->trigger();
         janela.FolhaSuperficie->DeslizaS->setValue(30);
         janela.FolhaSuperficie->DeslizaT->setValue(60);

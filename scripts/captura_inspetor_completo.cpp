@@ -10,6 +10,15 @@
 #include <cstdio>
 
 #include "ui/inspetor/inspetor.h"
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/menu_editar.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/ampliacao.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +32,9 @@ int main(int argc, char** argv) {
     janela.show();
     QTimer::singleShot(1000, &janela, [&janela] {
         janela.Camera1->trigger();
-        if (!janela.ValoresCompletos1->isChecked()) janela.ValoresCompletos1->trigger();
-        janela.PoeCamera({1500, -289, 1500});
+        if (!janela.Leitura->ValoresCompletos1->isChecked()) janela.Leitura->ValoresCompletos1->trigger();
+        janela.PoeBarras({1500, -289, 1500});
+        janela.SpeedButton1->click();
         janela.Inspetor->Paginas->setCurrentIndex(3);
     });
     QTimer::singleShot(3000, &janela, [&app, saida] {

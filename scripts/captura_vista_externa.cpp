@@ -11,6 +11,15 @@
 
 #include "render/tela.h"
 #include "ui/view/visao_widget.h"
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/menu_editar.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/ampliacao.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +42,7 @@ int main(int argc, char** argv) {
                           Qt::NoModifier);
             QApplication::sendEvent(janela.Visao, &e);
         }
-        janela.VistaExterna1->trigger();
+        janela.Doca->VistaExterna1->trigger();
     });
     QTimer::singleShot(3000, &janela, [&app, &janela, saida] {
         const bool gravou = janela.grab().save(saida);

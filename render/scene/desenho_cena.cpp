@@ -19,6 +19,10 @@ void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, const TCalculaPipe
     cena.PontoVisao[2] = 0;
     cena.PontoVisao[3] = 0;
     calcula(cena.PosCamera, cena.PontoVisao);
+    DesenhaCameraCalculada(cena, tela, visao, cena.PosCamera);
+}
+
+void DesenhaCameraCalculada(TCena& cena, Canvas& tela, TTamanho visao, const TVetor& camera) {
     LimpaVisao(tela, visao);
     Eixos(tela, visao, cena.MatrizFinal, FonteEixos(), cena.PerspectivaTotal);
     // painter's order: the floor lies under the surface only when seen from above
@@ -27,15 +31,41 @@ void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, const TCalculaPipe
         DesenhaRedeSeVisivel(tela, visao, cena, cena.MatrizFinal);
         SuperBezier(cena, tela, visao);
         ProjetaControle(cena, cena.RedeControle);
-        DesenhaControle(tela, visao, cena, cena.RedeProjetada);
-        DesenhaRotulosSeVisiveis(tela, visao, cena, cena.RedeProjetada);
+        DesenhaMarcadores(tela, visao, cena);
         DesenhaConstrucaoSeVisivel(tela, visao, cena, cena.MatrizFinal);
     };
-    if (cena.PosCamera[2] > 0) {
+    if (camera[2] > 0) {
         DesenharSuperficie(cena, tela, visao);
         superficie();
     } else {
         superficie();
         DesenharSuperficie(cena, tela, visao);
     }
+}
+
+void DesenhaMarcadores(Canvas& tela, TTamanho visao, TCena& cena) {
+    DesenhaControle(tela, visao, cena, cena.RedeProjetada);
+    DesenhaRotulosSeVisiveis(tela, visao, cena, cena.RedeProjetada);
+}
+
+void DesenhaInicio(TCena& cena, Canvas& tela, TTamanho visao, bool mostrada) {
+    tela.DefineCorPincel(RGB(255, 255, 255));
+    Eixos(tela, visao, cena.MatrizFinal, FonteEixos(), cena.PerspectivaTotal);
+    DesenhaPiso(tela, visao, cena.MatrizFinal, RGB(0, 0, 0));
+    if (!mostrada) return;
+    ProjetaControle(cena, cena.RedeControle);
+    DesenhaMarcadores(tela, visao, cena);
+    SuperBezier(cena, tela, visao);
+}
+
+void DesenhaComoSetar(TCena& cena, Canvas& tela, TTamanho visao) {
+    // the floor always before the markers and the mesh; the aids only where switched on
+    LimpaVisao(tela, visao);
+    Eixos(tela, visao, cena.MatrizFinal, FonteEixos(), cena.PerspectivaTotal);
+    DesenharSuperficie(cena, tela, visao);
+    ProjetaControle(cena, cena.RedeControle);
+    DesenhaRedeSeVisivel(tela, visao, cena, cena.MatrizFinal);
+    DesenhaMarcadores(tela, visao, cena);
+    SuperBezier(cena, tela, visao);
+    DesenhaConstrucaoSeVisivel(tela, visao, cena, cena.MatrizFinal);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The "Camera" redraw as one sequence, shared by the window and the headless export so
-// both draw the same picture.
+// Each sequence's drawing order (start-up, "Camera", "Setar"), shared by the window, its
+// redraw at a new size, and the headless export, so all draw the same picture.
 
 #include <functional>
 
@@ -15,5 +15,20 @@ using TCalculaPipeline = std::function<void(TVetor camera, TVetor ponto)>;
 // everything after it undone.
 void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, const TCalculaPipeline& calcula);
 
+// The same drawing with the pipeline already in cena, the floor placed as seen from camera.
+void DesenhaCameraCalculada(TCena& cena, Canvas& tela, TTamanho visao, const TVetor& camera);
+
 // The same, with the pipeline shown to observador.
 void DesenhaCamera(TCena& cena, Canvas& tela, TTamanho visao, TObservadorPerspectiva& observador);
+
+// The start-up picture drawn again: the axes, the floor in black (the start-up floor comes
+// before the background colour is set), the markers and the mesh, with the pipeline in cena.
+// Before the window is first shown, the axes and the floor only.
+void DesenhaInicio(TCena& cena, Canvas& tela, TTamanho visao, bool mostrada = true);
+
+// "Setar"'s drawing, with the pipeline in cena: clear, axes, floor, the net where shown, the
+// markers (and their labels), the mesh, the construction where shown.
+void DesenhaComoSetar(TCena& cena, Canvas& tela, TTamanho visao);
+
+// The markers with their labels where these are shown.
+void DesenhaMarcadores(Canvas& tela, TTamanho visao, TCena& cena);

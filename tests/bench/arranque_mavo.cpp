@@ -4,6 +4,15 @@
 
 #include "language/titulo.h"
 #include "tests/bench/arranque.h"
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/menu_editar.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/ampliacao.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 
 int main(int argc, char* argv[]) {

@@ -26,6 +26,15 @@
 #include "tests/render/canvas/canvas_gravador.h"
 #include "tests/render/observador_mudo.h"
 #include "ui/view/visao_widget.h"
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/menu_editar.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/ampliacao.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 
 namespace {
@@ -240,10 +249,10 @@ void CameraNaJanelaMovendo(benchmark::State& estado) {
     TPrincipal& janela = Janela();
     int vez = 0;
     for (auto _ : estado) {
-        janela.Cena.PosCamera[1] = (++vez % 2) ? 1400 : 1500;
+        janela.Documento.Calculo().PosCamera[1] = (++vez % 2) ? 1400 : 1500;
         PressionaCamera(janela);
     }
-    janela.Cena.PosCamera[1] = 1500;
+    janela.Documento.Calculo().PosCamera[1] = 1500;
     PressionaCamera(janela);
 }
 BENCHMARK(CameraNaJanelaMovendo)->Unit(benchmark::kMicrosecond);
@@ -261,7 +270,7 @@ class TArrastoBench {
     ~TArrastoBench() {
         Mouse(QEvent::MouseButtonRelease, de_, Qt::LeftButton, Qt::NoButton);
         QApplication::processEvents();
-        j_.Historico->undo();
+        j_.Documento.Historico().undo();
         QApplication::processEvents();
     }
 

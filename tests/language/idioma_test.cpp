@@ -159,10 +159,10 @@ TAspecto Aspecto(TPrincipal& j) {
 std::unique_ptr<TPrincipal> JanelaCompleta() {
     auto j = JanelaMostrada();
     j->Camera1->trigger();
-    j->VistaExterna1->trigger();
+    j->Doca->VistaExterna1->trigger();
     // docked, the window grows around the outside view over a few passes of the event loop
     if (!QTest::qWaitFor([&j] {
-            return j->VistaExterna->width() >= j->VistaExterna->LarguraDesejada() - 20;
+            return j->Doca->VistaExterna->width() >= j->Doca->VistaExterna->LarguraDesejada() - 20;
         }))
         qWarning("the outside view did not settle");
     QApplication::processEvents();
@@ -257,7 +257,7 @@ class TesteIdioma : public QObject {
         QTemporaryDir pasta;
         GravaCena(pasta.filePath("aula1.mavo3d"), CenaPadrao());
         auto j = JanelaMostrada();
-        QVERIFY(j->AbreCena(pasta.filePath("aula1.mavo3d")));
+        QVERIFY(j->Arquivos->AbreCena(pasta.filePath("aula1.mavo3d")));
         for (const auto& [item, titulo] :
              {std::pair{j->IdiomaIngles1, QString::fromUtf8("Mavo 3D - Bézier Curves")},
               std::pair{j->IdiomaPortugues1, QString::fromUtf8("Mavo 3D - Curvas Bézier")}}) {

@@ -12,6 +12,18 @@
 
 #include "render/canvas/canvas_raster.h"
 #include "render/tela.h"
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/camera/camera_digitada.h"
+#include "ui/edit/arrasto_ponto.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/menu_editar.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/ampliacao.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/view/passos_cena.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"
 

@@ -4,6 +4,7 @@
 // while Alt is held and in a menu opened by its letter, as desktop programs do; otherwise the menu
 // bar and the menus look exactly as without them.
 
+#include <QString>
 #include <utility>
 #include <vector>
 
@@ -14,3 +15,8 @@ void MontaAceleradores(QMainWindow* janela, const std::vector<std::pair<QAction*
 
 // New letters for the same actions (the captions changed language): the menus' Alt keys follow.
 void TrocaLetras(QMainWindow* janela, const std::vector<std::pair<QAction*, char>>& letras);
+
+// A caption's accelerator letter, chosen with it in each language: its first character.
+inline char Letra(const QString& texto) {
+    return texto.isEmpty() ? '\0' : texto.at(0).toLatin1();
+}

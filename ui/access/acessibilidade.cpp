@@ -12,7 +12,6 @@
 #include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/caixas.h"
-#include "ui/window/principal.h"
 
 namespace {
 
@@ -21,10 +20,14 @@ QString Tr(const char* texto) {
     return QCoreApplication::translate("Acessibilidade", texto);
 }
 
+}  // namespace
+
 void Nomeia(QWidget* w, const char* nome, const char* descricao) {
     w->setAccessibleName(Tr(nome));
     w->setAccessibleDescription(*descricao ? Tr(descricao) : QString());
 }
+
+namespace {
 
 QString Numero(double v) {
     return QString::fromStdString(TextoNumero(v));
@@ -33,6 +36,8 @@ QString Numero(double v) {
 QString Ponto(const TVetor& p) {
     return QStringLiteral("(%1; %2; %3)").arg(Numero(p[1]), Numero(p[2]), Numero(p[3]));
 }
+
+}  // namespace
 
 void NomeiaInspetor(TInspetor& in) {
     Nomeia(in.Paginas, QT_TRANSLATE_NOOP("Acessibilidade", "Propriedades da Camera"),
@@ -73,8 +78,6 @@ void NomeiaInspetor(TInspetor& in) {
     Nomeia(in.FMatrizGrid, QT_TRANSLATE_NOOP("Acessibilidade", "Matriz (Final)"),
            QT_TRANSLATE_NOOP("Acessibilidade", "Matriz final P · R · T usada no desenho, 4 × 4"));
 }
-
-}  // namespace
 
 namespace {
 
@@ -121,64 +124,11 @@ void DescreveSelecao(QWidget* visao, const TCena& cena) {
     Compoe(visao);
 }
 
-void NomeiaControles(TPrincipal& j) {
-    Nomeia(j.TrackBarX, QT_TRANSLATE_NOOP("Acessibilidade", "Câmera X"),
-           QT_TRANSLATE_NOOP("Acessibilidade",
-                             "Posição da câmera no eixo X, de -1000 a 2500; vale ao pressionar "
-                             "Camera"));
-    Nomeia(j.TrackBarY, QT_TRANSLATE_NOOP("Acessibilidade", "Câmera Y"),
-           QT_TRANSLATE_NOOP("Acessibilidade",
-                             "Posição da câmera no eixo Y, de -1000 a 2500; vale ao pressionar "
-                             "Camera"));
-    Nomeia(j.TrackBarZ, QT_TRANSLATE_NOOP("Acessibilidade", "Câmera Z"),
-           QT_TRANSLATE_NOOP("Acessibilidade",
-                             "Posição da câmera no eixo Z, de -1000 a 2500; vale ao pressionar "
-                             "Camera"));
-    Nomeia(j.SpeedButton1, QT_TRANSLATE_NOOP("Acessibilidade", "Camera"),
-           QT_TRANSLATE_NOOP("Acessibilidade",
-                             "Olha da posição das barras para a origem e redesenha a vista"));
-    j.Visao->setAccessibleName(QCoreApplication::translate("Acessibilidade", "Vista 3D"));
+void NomeiaVisao(QWidget* visao, const TVetor& camera, const TVetor& ponto) {
+    visao->setAccessibleName(QCoreApplication::translate("Acessibilidade", "Vista 3D"));
     // the camera of the last computation, once there has been one
-    if (j.Visao->property(PropriedadeCamera).isValid())
-        Compoe(j.Visao);
+    if (visao->property(PropriedadeCamera).isValid())
+        Compoe(visao);
     else
-        DescreveVisao(j.Visao, j.Cena.PosCamera, j.Cena.PontoVisao);
-    Nomeia(j.PtControleX, QT_TRANSLATE_NOOP("Acessibilidade", "Ponto X"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "Coordenada X do ponto de controle; Enter aplica"));
-    Nomeia(j.PtControleY, QT_TRANSLATE_NOOP("Acessibilidade", "Ponto Y"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "Coordenada Y do ponto de controle; Enter aplica"));
-    Nomeia(j.PtControleZ, QT_TRANSLATE_NOOP("Acessibilidade", "Ponto Z"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "Coordenada Z do ponto de controle; Enter aplica"));
-    Nomeia(j.SpBtSel, QT_TRANSLATE_NOOP("Acessibilidade", "Setar"),
-           QT_TRANSLATE_NOOP("Acessibilidade",
-                             "Aplica as coordenadas digitadas ao ponto selecionado"));
-    Nomeia(j.SelCoord, QT_TRANSLATE_NOOP("Acessibilidade", "Ponto selecionado"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "Linha e coluna do ponto de controle, [i,j]"));
-    Nomeia(j.PaintBox1, QT_TRANSLATE_NOOP("Acessibilidade", "Paleta de cores"),
-           QT_TRANSLATE_NOOP("Acessibilidade",
-                             "Setas escolhem a cor; Enter ou Espaço: cor da frente; Shift+Enter: "
-                             "cor de fundo"));
-    Nomeia(j.PaintBox2, QT_TRANSLATE_NOOP("Acessibilidade", "Tons de cinza"),
-           QT_TRANSLATE_NOOP("Acessibilidade",
-                             "Setas escolhem o cinza, acima dele o preto; Enter ou Espaço: cor da "
-                             "frente; Shift+Enter: cor de fundo"));
-    Nomeia(j.Preto, QT_TRANSLATE_NOOP("Acessibilidade", "Preto"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "Cor preta"));
-    Nomeia(j.CorAux, QT_TRANSLATE_NOOP("Acessibilidade", "Cor escolhida"), "");
-    Nomeia(j.FrenteShp, QT_TRANSLATE_NOOP("Acessibilidade", "Cor da frente"), "");
-    Nomeia(j.FundoShp, QT_TRANSLATE_NOOP("Acessibilidade", "Cor de fundo"), "");
-    Nomeia(j.FrenteBt, QT_TRANSLATE_NOOP("Acessibilidade", "Cor da frente"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "Cor da malha"));
-    Nomeia(j.FundoBt, QT_TRANSLATE_NOOP("Acessibilidade", "Cor de fundo"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "Cor do piso"));
-    for (TForma* f : {j.CorAux, j.FrenteShp, j.FundoShp, j.Preto})
-        f->DefinePreenchimento(f->Preenchimento());  // its description tells its colour
-    const char* eixos[] = {QT_TRANSLATE_NOOP("Acessibilidade", "Câmera X"),
-                           QT_TRANSLATE_NOOP("Acessibilidade", "Câmera Y"),
-                           QT_TRANSLATE_NOOP("Acessibilidade", "Câmera Z")};
-    for (int i = 0; i < 3; ++i)
-        Nomeia(j.StatusPanels[i], eixos[i],
-               QT_TRANSLATE_NOOP("Acessibilidade", "Posição da barra da câmera"));
-    Nomeia(j.StatusPanels[3], QT_TRANSLATE_NOOP("Acessibilidade", "Estado"), "");
-    NomeiaInspetor(*j.Inspetor);
+        DescreveVisao(visao, camera, ponto);
 }

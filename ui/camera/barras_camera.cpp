@@ -1,13 +1,11 @@
-// The camera bars read out their value beside the thumb while they move, and Shift with an
-// arrow key moves them 100 units (the arrows alone 1, the page keys 2, as designed).
+#include "ui/camera/barras_camera.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
-
-#include "ui/window/principal.h"
 
 namespace {
 
@@ -59,13 +57,12 @@ void MostraValor(QSlider* barra, const char* eixo) {
 
 }  // namespace
 
-void TPrincipal::MontaBarrasCamera() {
-    const std::pair<QSlider*, const char*> barras[] = {
-        {TrackBarX, "X"}, {TrackBarY, "Y"}, {TrackBarZ, "Z"}};
+void MontaBarrasCamera(QSlider* x, QSlider* y, QSlider* z) {
+    const std::pair<QSlider*, const char*> barras[] = {{x, "X"}, {y, "Y"}, {z, "Z"}};
     for (const auto& [barra, eixo] : barras) {
         barra->installEventFilter(new TFiltroBarra(barra));
         // after the position moved, before the value follows: drags, keys, clicks, the wheel
-        connect(barra, &QSlider::actionTriggered, this,
-                [b = barra, e = eixo] { MostraValor(b, e); });
+        QObject::connect(barra, &QSlider::actionTriggered, barra,
+                         [b = barra, e = eixo] { MostraValor(b, e); });
     }
 }

@@ -1,19 +1,16 @@
-// Live camera: while "Atualizar ao mover" is checked, a moved track bar also redraws the view
-// as the "Camera" command does, coalesced to one redraw per pass of the event loop. A camera
-// that cannot be computed puts its message in the status bar instead of the error box.
+#include "ui/camera/camera_ao_vivo.h"
+
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 
+#include "document/documento_cena.h"
+#include "document/uma_vez_por_passo.h"
 #include "geometry/observador_mudo.h"
 #include "geometry/texto_numero.h"
 #include "geometry/transformacao_visao.h"
-#include "render/canvas/canvas_raster.h"
-#include "ui/inspetor/folha_ponto.h"
-#include "ui/inspetor/folha_superficie.h"
-#include "ui/outside/vista_externa.h"
-#include "ui/view/visao_widget.h"
-#include "ui/window/principal.h"
+#include "ui/access/aceleradores.h"
+#include "ui/view/passos_cena.h"
+#include "ui/window/mensagens.h"
 
 namespace {
 
@@ -39,66 +36,66 @@ QString MensagemCamera(const char* erro, const TVetor& c) {
 
 }  // namespace
 
-void TPrincipal::MontaAoVivo(QMenu* exibir) {
+TCameraAoVivo::TCameraAoVivo(TDocumentoCena& documento, TPassosCena& passos,
+                             TMensagens& mensagens, QObject* pai)
+    : QObject(pai), documento_(documento), passos_(passos), mensagens_(mensagens) {
+    // every change of a pass is drawn once, at the bars' last position
+    redesenho_ = new TUmaVezPorPasso(this, [this] { Redesenha(); });
+}
+
+void TCameraAoVivo::Monta(QMenu* exibir) {
     AtualizarAoMover1 = exibir->addAction(QString());
     AtualizarAoMover1->setObjectName(QStringLiteral("AtualizarAoMover1"));
     AtualizarAoMover1->setCheckable(true);
     connect(AtualizarAoMover1, &QAction::toggled, this, [this] { AtualizarAoMover1Click(); });
 }
 
-void TPrincipal::AtualizarAoMover1Click() {
+void TCameraAoVivo::AtualizarAoMover1Click() {
     // Switching on draws nothing: the next move of a bar does. Switching off takes back the
     // message it showed; a redraw still queued finds the item unchecked and does nothing.
     if (AtualizarAoMover1->isChecked()) return;
-    if (!mensagemAoVivo_.isEmpty() && StatusPanels[3]->text() == mensagemAoVivo_)
-        StatusPanels[3]->clear();
-    mensagemAoVivo_.clear();
+    mensagens_.Mostra(this, QString());
 }
 
-void TPrincipal::AgendaCameraAoVivo() {
-    if (!AtualizarAoMover1 || !AtualizarAoMover1->isChecked() || aoVivoPendente_) return;
-    aoVivoPendente_ = true;
-    // queued: every change of this pass is drawn once, at the bars' last position
-    QMetaObject::invokeMethod(
-        this, [this] { CameraAoVivo(); }, Qt::QueuedConnection);
+void TCameraAoVivo::Agenda() {
+    if (AtualizarAoMover1->isChecked()) redesenho_->Agenda();
 }
 
-void TPrincipal::CameraAoVivo() {
-    aoVivoPendente_ = false;
+void TCameraAoVivo::Redesenha() {
     if (!AtualizarAoMover1->isChecked()) return;
+    const TCena& cena = documento_.Cena();
     QString mensagem;
     // A failing camera is found on a copy of the scene, before anything is cleared or shown:
     // the picture, the inspector, the matrices and the projected net all stay those of the
     // last good position, consistent with each other.
-    TVetor origem = Cena.PontoVisao;
+    TVetor origem = cena.PontoVisao;
     origem[1] = origem[2] = origem[3] = 0;
-    TCena prova = Cena;
+    TCena prova = cena;
     TObservadorMudo mudo;
     try {
-        ::CalculaPerspectiva(prova, Cena.PosCamera, origem, mudo);
+        ::CalculaPerspectiva(prova, cena.PosCamera, origem, mudo);
     } catch (const std::exception& e) {
-        mensagem = MensagemCamera(e.what(), Cena.PosCamera);
+        mensagem = MensagemCamera(e.what(), cena.PosCamera);
     }
     if (mensagem.isEmpty()) {
-        ++redesenhosAoVivo_;
+        ++redesenhos_;
         try {
-            RedesenhaCamera();
+            passos_.RedesenhaCamera();
         } catch (const std::exception& e) {
             // a drawer failed (a point beyond the pixel range): as "Camera" leaves it, boxless
             mensagem = QString::fromUtf8(e.what()) +
                        QStringLiteral(" while drawing the view from the camera at ") +
-                       Posicao(Cena.PosCamera) + QLatin1Char('.');
+                       Posicao(cena.PosCamera) + QLatin1Char('.');
         }
     }
-    if (!mensagem.isEmpty()) {
-        mensagemAoVivo_ = mensagem;
-        StatusPanels[3]->setText(mensagem);
-    } else if (!mensagemAoVivo_.isEmpty()) {
-        if (StatusPanels[3]->text() == mensagemAoVivo_) StatusPanels[3]->clear();
-        mensagemAoVivo_.clear();
-    }
-    FolhaPonto->Atualiza();
-    FolhaSuperficie->Atualiza();
-    Visao->AtualizaImagem(tela_->TomaAlterada());
-    if (VistaExterna) VistaExterna->Atualiza();
+    mensagens_.Mostra(this, mensagem);
+    passos_.Conclui();
+}
+
+void TCameraAoVivo::Retraduz() {
+    AtualizarAoMover1->setText(tr("Atualizar ao mover"));
+}
+
+std::vector<std::pair<QAction*, char>> TCameraAoVivo::Letras() const {
+    return {{AtualizarAoMover1, Letra(tr("A", "letra: Atualizar ao mover"))}};
 }

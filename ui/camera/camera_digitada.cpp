@@ -1,18 +1,15 @@
-// The camera put where the user wants it: typed into the "WC" sheet's boxes (Enter), or one
-// of the positions of "Exibir" > "Câmera". Either sets the bars and runs "Camera".
+#include "ui/camera/camera_digitada.h"
+
 #include <QAction>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QSlider>
-#include <QToolButton>
 
 #include "document/arquivo_cena.h"
 #include "geometry/erros.h"
+#include "ui/access/aceleradores.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/window/guarda.h"
-#include "ui/window/principal.h"
 
 namespace {
 
@@ -54,15 +51,16 @@ int CoordenadaDigitada(const QLineEdit* caixa, char eixo) {
 
 }  // namespace
 
-void TPrincipal::MontaCameraDigitada() {
-    for (QLineEdit* caixa : {Inspetor->CamX, Inspetor->CamY, Inspetor->CamZ})
+TCameraDigitada::TCameraDigitada(TInspetor& inspetor, QObject* pai)
+    : QObject(pai), inspetor_(inspetor) {
+    for (QLineEdit* caixa : {inspetor_.CamX, inspetor_.CamY, inspetor_.CamZ})
         connect(caixa, &QLineEdit::returnPressed, this, [this] { CameraDigitada(); });
     // the view point is always the origin
-    for (QLineEdit* caixa : {Inspetor->PontoX, Inspetor->PontoY, Inspetor->PontoZ})
+    for (QLineEdit* caixa : {inspetor_.PontoX, inspetor_.PontoY, inspetor_.PontoZ})
         caixa->setReadOnly(true);
 }
 
-void TPrincipal::MontaCameraPredefinida(QMenu* exibir) {
+void TCameraDigitada::MontaPredefinidas(QMenu* exibir) {
     CameraPredefinida1 = exibir->addMenu(QString());
     CameraPredefinida1->setObjectName(QStringLiteral("CameraPredefinida1"));
     for (int k = 0; k < static_cast<int>(std::size(Predefinidas)); ++k) {
@@ -72,43 +70,43 @@ void TPrincipal::MontaCameraPredefinida(QMenu* exibir) {
     }
 }
 
-void TPrincipal::RetraduzCameraPredefinida() {
-    CameraPredefinida1->setTitle(tr("Câmera"));
+void TCameraDigitada::Retraduz() {
+    // under the window's name, where its captions are translated
+    CameraPredefinida1->setTitle(QCoreApplication::translate("TPrincipal", "Câmera"));
     const QList<QAction*> itens = CameraPredefinida1->actions();
     for (int k = 0; k < itens.size(); ++k) {
         const std::array<int, 3>& c = Predefinidas[k].camera;
-        itens[k]->setText(tr(Predefinidas[k].legenda) +
+        itens[k]->setText(QCoreApplication::translate("TPrincipal", Predefinidas[k].legenda) +
                           QStringLiteral(" (%1, %2, %3)").arg(c[0]).arg(c[1]).arg(c[2]));
     }
 }
 
-std::array<int, 3> TPrincipal::CameraPredefinidaPosicao(int indice) {
+std::vector<std::pair<QAction*, char>> TCameraDigitada::Letras() const {
+    const QList<QAction*> c = CameraPredefinida1->actions();
+    return {{CameraPredefinida1->menuAction(), Letra(QCoreApplication::translate("TPrincipal", "m", "letra: Câmera"))},
+            {c[0], Letra(QCoreApplication::translate("TPrincipal", "P", "letra: Padrão"))},
+            {c[1], Letra(QCoreApplication::translate("TPrincipal", "F", "letra: Frente"))},
+            {c[2], Letra(QCoreApplication::translate("TPrincipal", "L", "letra: Lado"))},
+            {c[3], Letra(QCoreApplication::translate("TPrincipal", "C", "letra: Cima"))},
+            {c[4], Letra(QCoreApplication::translate("TPrincipal", "B", "letra: Baixo"))}};
+}
+
+std::array<int, 3> TCameraDigitada::Posicao(int indice) {
     return Predefinidas[indice].camera;
 }
 
-void TPrincipal::CameraDigitada() {
+void TCameraDigitada::CameraDigitada() {
     bool lida = false;
     std::array<int, 3> c{};
     Protege([&] {
         // all three are read before anything moves
-        c = {CoordenadaDigitada(Inspetor->CamX, 'X'), CoordenadaDigitada(Inspetor->CamY, 'Y'),
-             CoordenadaDigitada(Inspetor->CamZ, 'Z')};
+        c = {CoordenadaDigitada(inspetor_.CamX, 'X'), CoordenadaDigitada(inspetor_.CamY, 'Y'),
+             CoordenadaDigitada(inspetor_.CamZ, 'Z')};
         lida = true;
     });
-    if (lida) PoeCamera(c);
+    if (lida) emit PoeCamera(c);
 }
 
-void TPrincipal::CameraPredefinida(int indice) {
-    PoeCamera(Predefinidas[indice].camera);
-}
-
-void TPrincipal::PoeCamera(const std::array<int, 3>& camera) {
-    TrackBarX->setValue(camera[0]);
-    TrackBarY->setValue(camera[1]);
-    TrackBarZ->setValue(camera[2]);
-    // a bar already there raises no change: the camera follows the bars all the same
-    TrackBarXChange();
-    TrackBarYChange();
-    TrackBarZChange();
-    SpeedButton1->click();
+void TCameraDigitada::CameraPredefinida(int indice) {
+    emit PoeCamera(Predefinidas[indice].camera);
 }

@@ -16,11 +16,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "document/documento_cena.h"
 #include "document/superficie_texto.h"
 #include "geometry/erros.h"
 #include "geometry/texto_numero.h"
 #include "render/aids/construcao_desenho.h"
 #include "ui/widgets/controles.h"
+#include "ui/window/guarda.h"
 
 namespace {
 
@@ -53,9 +55,14 @@ QSlider* Barra(QWidget* pai, const char* nome) {
 
 }  // namespace
 
-TFolhaSuperficie::TFolhaSuperficie(QTabWidget* paginas, QWidget* painel, TCena& cena,
-                                   std::function<TTamanho()> visao)
-    : QObject(paginas), paginas_(paginas), painel_(painel), cena_(cena), visao_(std::move(visao)) {
+TFolhaSuperficie::TFolhaSuperficie(QTabWidget* paginas, QWidget* painel,
+                                   TDocumentoCena& documento, std::function<TTamanho()> visao)
+    : QObject(paginas),
+      paginas_(paginas),
+      painel_(painel),
+      documento_(documento),
+      cena_(documento.Cena()),
+      visao_(std::move(visao)) {
     painel_->installEventFilter(this);
 }
 
@@ -84,7 +91,7 @@ void TFolhaSuperficie::Monta() {
     auto* parametros = new QGridLayout;
     coluna->addLayout(parametros);
     const auto linha = [&](int k, const char* caixa, const char* barra, QLabel*& rotulo,
-                           QLineEdit*& e, QSlider*& b, double& parametro) {
+                           QLineEdit*& e, QSlider*& b) {
         rotulo = new QLabel(conteudo);
         rotulo->setFont(Fonte(QStringLiteral("MS Sans Serif"), 13, true));
         e = new QLineEdit(conteudo);
@@ -96,12 +103,12 @@ void TFolhaSuperficie::Monta() {
         parametros->addWidget(e, k, 1);
         parametros->addWidget(b, k, 2);
         connect(e, &QLineEdit::returnPressed, this,
-                [this, e, b, &parametro] { Aplica(e, b, parametro); });
+                [this, e, b, k] { Aplica(e, b, k); });
         connect(b, &QSlider::valueChanged, this,
-                [this, e, &parametro](int v) { Desliza(e, v, parametro); });
+                [this, e, k](int v) { Desliza(e, v, k); });
     };
-    linha(0, "ParametroS", "DeslizaS", rotuloS_, ParametroS, DeslizaS, cena_.ParametroS);
-    linha(1, "ParametroT", "DeslizaT", rotuloT_, ParametroT, DeslizaT, cena_.ParametroT);
+    linha(0, "ParametroS", "DeslizaS", rotuloS_, ParametroS, DeslizaS);
+    linha(1, "ParametroT", "DeslizaT", rotuloT_, ParametroT, DeslizaT);
 
     SPrimeiro = new QRadioButton(conteudo);
     SPrimeiro->setObjectName(QStringLiteral("SPrimeiro"));
@@ -118,20 +125,14 @@ void TFolhaSuperficie::Monta() {
     coluna->addLayout(ordem);
     connect(SPrimeiro, &QRadioButton::toggled, this, [this](bool s) {
         if (cena_.SPrimeiro == s) return;
-        Guarda([this, s] {
-            cena_.SPrimeiro = s;
-            if (Mudou) Mudou();
-        });
+        documento_.DefineParametros(cena_.ParametroS, cena_.ParametroT, s);
+        emit Mudou();
     });
 
     SeguirPonto = new QCheckBox(conteudo);
     SeguirPonto->setObjectName(QStringLiteral("SeguirPonto"));
     coluna->addWidget(SeguirPonto);
-    connect(SeguirPonto, &QCheckBox::toggled, this, [this] {
-        Guarda([this] {
-            if (Mudou) Mudou();
-        });
-    });
+    connect(SeguirPonto, &QCheckBox::toggled, this, &TFolhaSuperficie::Mudou);
 
     Estado = new QLabel(conteudo);
     Estado->setObjectName(QStringLiteral("EstadoSuperficie"));
@@ -206,22 +207,29 @@ void TFolhaSuperficie::MostraParametros() {
     }
 }
 
-void TFolhaSuperficie::Aplica(QLineEdit* caixa, QSlider* barra, double& parametro) {
-    Guarda([=, this, &parametro] {
+void TFolhaSuperficie::Aplica(QLineEdit* caixa, QSlider* barra, int k) {
+    bool lido = false;
+    Protege([&] {
         // a bad text throws here, before anything changes
-        parametro = InterpretaParametro(caixa->text().toStdString());
+        const double parametro = InterpretaParametro(caixa->text().toStdString());
+        DefineParametro(k, parametro);
         const QSignalBlocker quieto(barra);
         barra->setValue(static_cast<int>(std::nearbyint(parametro * 100)));
-        if (Mudou) Mudou();
+        lido = true;
     });
+    if (lido) emit Mudou();
 }
 
-void TFolhaSuperficie::Desliza(QLineEdit* caixa, int valor, double& parametro) {
-    Guarda([=, this, &parametro] {
-        parametro = valor / 100.0;
-        caixa->setText(Texto(TextoNumero(parametro)));
-        if (Mudou) Mudou();
-    });
+void TFolhaSuperficie::Desliza(QLineEdit* caixa, int valor, int k) {
+    const double parametro = valor / 100.0;
+    DefineParametro(k, parametro);
+    caixa->setText(Texto(TextoNumero(parametro)));
+    emit Mudou();
+}
+
+void TFolhaSuperficie::DefineParametro(int k, double valor) {
+    documento_.DefineParametros(k == 0 ? valor : cena_.ParametroS,
+                                k == 1 ? valor : cena_.ParametroT, cena_.SPrimeiro);
 }
 
 std::optional<TPonto> TFolhaSuperficie::PontoSeguido() const {

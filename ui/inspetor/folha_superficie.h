@@ -23,20 +23,16 @@ class QSlider;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
+class TDocumentoCena;
 
 class TFolhaSuperficie : public QObject {
-    Q_DECLARE_TR_FUNCTIONS(TFolhaSuperficie)
+    Q_OBJECT
 
   public:
-    // The sheet goes after the last page of paginas when painel first shows. It writes only
-    // the scene's parameters and the order of the construction.
-    TFolhaSuperficie(QTabWidget* paginas, QWidget* painel, TCena& cena,
+    // The sheet goes after the last page of paginas when painel first shows. It changes only
+    // the scene's parameters and the order of the construction, through the document.
+    TFolhaSuperficie(QTabWidget* paginas, QWidget* painel, TDocumentoCena& documento,
                      std::function<TTamanho()> visao);
-
-    // Runs a handler inside the window's error guard.
-    std::function<void(const std::function<void()>&)> Guarda;
-    // The parameters or the order changed (inside the guard).
-    std::function<void()> Mudou;
 
     // Shows the construction for the scene as it stands (no-op until built).
     void Atualiza();
@@ -53,18 +49,25 @@ class TFolhaSuperficie : public QObject {
     QLabel* SomaPesos = nullptr;
     QLabel* Estado = nullptr;
 
+  signals:
+    // The parameters, the order or the following of S(s, t) changed.
+    void Mudou();
+
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void Monta();
-    void Aplica(QLineEdit* caixa, QSlider* barra, double& parametro);
-    void Desliza(QLineEdit* caixa, int valor, double& parametro);
+    // k: 0 for s, 1 for t
+    void Aplica(QLineEdit* caixa, QSlider* barra, int k);
+    void Desliza(QLineEdit* caixa, int valor, int k);
+    void DefineParametro(int k, double valor);
     void MostraParametros();
 
     QTabWidget* paginas_;
     QWidget* painel_;
-    TCena& cena_;
+    TDocumentoCena& documento_;
+    const TCena& cena_;
     std::function<TTamanho()> visao_;
     QLabel *rotuloS_ = nullptr, *rotuloT_ = nullptr;
     QScrollArea* rolagem_ = nullptr;

@@ -5,15 +5,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <algorithm>
 
+#include "document/uma_vez_por_passo.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
+#include "ui/view/lugar_janela.h"
 #include "ui/widgets/controles.h"
 
 namespace {
@@ -40,8 +41,13 @@ void Refaz(QWidget* w) {
 }  // namespace
 
 TValoresCompletos::TValoresCompletos(TInspetor& inspetor, TFolhaPonto& ponto, QWidget* painel,
-                                     QWidget* janela)
-    : QObject(painel), inspetor_(inspetor), ponto_(ponto), painel_(painel), janela_(janela) {
+                                     TLarguraJanela& largura)
+    : QObject(painel),
+      inspetor_(inspetor),
+      ponto_(ponto),
+      painel_(painel),
+      larguraJanela_(largura) {
+    ajuste_ = new TUmaVezPorPasso(this, [this] { Ajusta(); });
     painel_->installEventFilter(this);
     // the value labels are sized to their text by the inspector: off, they are sized again so
     for (QLabel* l : {inspetor_.nNormal, inspetor_.vNormal, inspetor_.uNormal})
@@ -100,16 +106,8 @@ void TValoresCompletos::LigaSinais() {
 }
 
 void TValoresCompletos::Agenda() {
-    if (!ligado_ || agendado_) return;
-    agendado_ = true;
     // after the handler, before the window paints (painting is posted at a lower priority)
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            agendado_ = false;
-            Ajusta();
-        },
-        Qt::QueuedConnection);
+    if (ligado_) ajuste_->Agenda();
 }
 
 bool TValoresCompletos::eventFilter(QObject* objeto, QEvent* evento) {
@@ -388,20 +386,7 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
     }
     const int alvo =
         ligado_ && !painel_->isHidden() && largura_ > 0 ? largura_ - larguraPainel_ : 0;
-    const bool livre = !(janela_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (alvo != crescido_ && livre) {
-        janela_->resize(janela_->width() + alvo - crescido_, janela_->height());
-        crescido_ = alvo;
-        // the inspector stands at the window's right edge: keep that edge on the screen
-        if (const QScreen* tela = janela_->screen(); tela && alvo > 0) {
-            const QRect livreNaTela = tela->availableGeometry();
-            const QRect moldura = janela_->frameGeometry();
-            const int excesso = moldura.right() - livreNaTela.right();
-            if (excesso > 0)
-                janela_->move(std::max(livreNaTela.left(), moldura.left() - excesso),
-                              moldura.top());
-        }
-    }
+    larguraJanela_.Define(this, alvo, false);
     Refaz(painel_);
     if (QWidget* area = painel_->parentWidget()) Refaz(area);
 }

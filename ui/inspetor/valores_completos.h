@@ -19,11 +19,14 @@ class QWidget;
 class TFolhaPonto;
 class TGradeTexto;
 class TInspetor;
+class TLarguraJanela;
+class TUmaVezPorPasso;
 
 class TValoresCompletos : public QObject {
   public:
-    // painel is the inspector's panel, janela the window that grows with it.
-    TValoresCompletos(TInspetor& inspetor, TFolhaPonto& ponto, QWidget* painel, QWidget* janela);
+    // painel is the inspector's panel; the window grows with it through largura.
+    TValoresCompletos(TInspetor& inspetor, TFolhaPonto& ponto, QWidget* painel,
+                      TLarguraJanela& largura);
 
     void Define(bool ligado);
     bool Ligado() const { return ligado_; }
@@ -60,16 +63,15 @@ class TValoresCompletos : public QObject {
     TInspetor& inspetor_;
     TFolhaPonto& ponto_;
     QWidget* painel_;
-    QWidget* janela_;
+    TLarguraJanela& larguraJanela_;
+    TUmaVezPorPasso* ajuste_ = nullptr;
     bool ligado_ = false;
-    bool agendado_ = false;
     bool pontoLigado_ = false;
     int ajustes_ = 0;
     int larguraPainel_ = 0;  // the panel's and the page control's designed widths
     int larguraPaginas_ = 0;
     int sobra_ = -1;    // the page control's width beyond its sheets', once measured
     int largura_ = 0;   // the wide panel's width so far
-    int crescido_ = 0;  // what the window grew by
     std::unordered_map<QWidget*, QRect> projeto_;
     std::unordered_map<TGradeTexto*, std::array<int, 4>> colunas_;
     std::vector<QWidget*> novos_;            // shown only while on

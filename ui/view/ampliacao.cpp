@@ -1,29 +1,33 @@
-// "Exibir" > "Ampliação": the view's zoom for a projector or a large screen. The picture is
-// drawn again at once, scaled about the view's centre; the choice is kept with the language.
-#include "render/ampliacao.h"
+#include "ui/view/ampliacao.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMainWindow>
 #include <QMenu>
+#include <algorithm>
 
 #include "language/configuracao.h"
+#include "render/ampliacao.h"
+#include "ui/access/aceleradores.h"
+#include "ui/view/imagem_visao.h"
 #include "ui/window/guarda.h"
-#include "ui/window/principal.h"
 
 namespace {
 
 const QString ChaveAmpliacao = QStringLiteral("interface/ampliacao");
 
-// The zoom kept by an earlier run; 100 when there is none or it is not one of the zooms.
-int AmpliacaoGuardada() {
+}  // namespace
+
+int TMenuAmpliacao::Guardada() {
     bool ok = false;
     const int p = LeConfiguracao(ChaveAmpliacao).toInt(&ok);
     return ok && AmpliacaoValida(p) ? p : 100;
 }
 
-}  // namespace
+TMenuAmpliacao::TMenuAmpliacao(TImagemVisao& imagem, QObject* pai)
+    : QObject(pai), imagem_(imagem) {}
 
-void TPrincipal::MontaAmpliacao(QMenu* exibir) {
+void TMenuAmpliacao::Monta(QMenu* exibir, QMainWindow* janela) {
     Ampliacao1 = exibir->addMenu(QString());
     Ampliacao1->setObjectName(QStringLiteral("Ampliacao1"));
     auto* grupo = new QActionGroup(this);
@@ -33,45 +37,52 @@ void TPrincipal::MontaAmpliacao(QMenu* exibir) {
         QAction* a = *itens[k] = Ampliacao1->addAction(QStringLiteral("%1%").arg(p));
         a->setObjectName(QStringLiteral("Ampliacao%1").arg(p));
         a->setCheckable(true);
+        a->setChecked(p == imagem_.Ampliacao());
         grupo->addAction(a);
         connect(a, &QAction::triggered, this, [this, p] { AmpliacaoClick(p); });
     }
     Ampliacao100->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
     // outside the menu, as the keys alone: Ctrl++ (Ctrl+= on keyboards where + needs Shift)
-    AmpliacaoMais1 = new QAction(this);
+    AmpliacaoMais1 = new QAction(janela);
     AmpliacaoMais1->setObjectName(QStringLiteral("AmpliacaoMais1"));
     AmpliacaoMais1->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
-    AmpliacaoMenos1 = new QAction(this);
+    AmpliacaoMenos1 = new QAction(janela);
     AmpliacaoMenos1->setObjectName(QStringLiteral("AmpliacaoMenos1"));
     AmpliacaoMenos1->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
-    addAction(AmpliacaoMais1);
-    addAction(AmpliacaoMenos1);
+    janela->addAction(AmpliacaoMais1);
+    janela->addAction(AmpliacaoMenos1);
     connect(AmpliacaoMais1, &QAction::triggered, this, [this] { PassoAmpliacao(1); });
     connect(AmpliacaoMenos1, &QAction::triggered, this, [this] { PassoAmpliacao(-1); });
-
-    // before the first picture, which is drawn at this zoom
-    ampliacao_ = AmpliacaoGuardada();
-    for (QAction* a : grupo->actions())
-        a->setChecked(a->objectName() == QStringLiteral("Ampliacao%1").arg(ampliacao_));
 }
 
-void TPrincipal::AmpliacaoClick(int percentual) {
+void TMenuAmpliacao::AmpliacaoClick(int percentual) {
     if (!AmpliacaoValida(percentual)) return;
     for (QAction* a : {Ampliacao100, Ampliacao150, Ampliacao200, Ampliacao300})
         a->setChecked(a->objectName() == QStringLiteral("Ampliacao%1").arg(percentual));
-    if (percentual == ampliacao_) return;
-    ampliacao_ = percentual;
-    RefazVisao(true);
+    if (percentual == imagem_.Ampliacao()) return;
+    imagem_.DefineAmpliacao(percentual);
     // the zoom changes even when the settings cannot keep it; the box says so
     Protege([percentual] { GravaConfiguracao(ChaveAmpliacao, percentual); });
 }
 
-void TPrincipal::PassoAmpliacao(int passo) {
-    const auto atual = std::find(Ampliacoes.begin(), Ampliacoes.end(), ampliacao_);
+void TMenuAmpliacao::PassoAmpliacao(int passo) {
+    const auto atual = std::find(Ampliacoes.begin(), Ampliacoes.end(), imagem_.Ampliacao());
     const auto indice = atual - Ampliacoes.begin() + passo;
     if (atual == Ampliacoes.end() || indice < 0 ||
         indice >= static_cast<std::ptrdiff_t>(Ampliacoes.size()))
         return;
     AmpliacaoClick(Ampliacoes[static_cast<std::size_t>(indice)]);
+}
+
+void TMenuAmpliacao::Retraduz() {
+    Ampliacao1->setTitle(tr("Ampliação"));
+}
+
+std::vector<std::pair<QAction*, char>> TMenuAmpliacao::Letras() const {
+    return {{Ampliacao1->menuAction(), Letra(tr("o", "letra: Ampliação"))},
+            {Ampliacao100, '1'},
+            {Ampliacao150, '5'},
+            {Ampliacao200, '2'},
+            {Ampliacao300, '3'}};
 }

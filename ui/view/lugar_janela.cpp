@@ -1,5 +1,7 @@
 #include "ui/view/lugar_janela.h"
 
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 QRect LugarNaTela(const QRect& livre, QSize cliente, const QMargins& moldura) {
@@ -13,4 +15,53 @@ QRect LugarNaTela(const QRect& livre, QSize cliente, const QMargins& moldura) {
     canto.setX(std::max(livre.left(), std::min(canto.x(), livre.right() + 1 - externo.width())));
     canto.setY(std::max(livre.top(), std::min(canto.y(), livre.bottom() + 1 - externo.height())));
     return {canto + QPoint(moldura.left(), moldura.top()), tamanho};
+}
+
+void ColocaNaTela(QWidget* janela) {
+    if (janela->isMaximized() || janela->isFullScreen()) return;
+    const QScreen* tela = janela->screen();
+    if (!tela) return;
+    // the frame is known once the window system has one; until then the client area alone
+    const QRect externo = janela->frameGeometry(), cliente = janela->geometry();
+    const QMargins moldura(cliente.left() - externo.left(), cliente.top() - externo.top(),
+                           externo.right() - cliente.right(), externo.bottom() - cliente.bottom());
+    const QRect lugar = LugarNaTela(tela->availableGeometry(), janela->size(), moldura);
+    if (lugar.size() != janela->size()) janela->resize(lugar.size());
+    janela->move(lugar.topLeft() - QPoint(moldura.left(), moldura.top()));
+}
+
+TLarguraJanela::TLarguraJanela(QWidget* janela) : QObject(janela), janela_(janela) {}
+
+TLarguraJanela::TParte& TLarguraJanela::Parte(const void* parte) {
+    for (TParte& p : partes_)
+        if (p.parte == parte) return p;
+    partes_.push_back({parte, 0});
+    return partes_.back();
+}
+
+int TLarguraJanela::De(const void* parte) const {
+    for (const TParte& p : partes_)
+        if (p.parte == parte) return p.largura;
+    return 0;
+}
+
+int TLarguraJanela::Define(const void* parte, int largura, bool ateATela) {
+    TParte& p = Parte(parte);
+    if (janela_->isMaximized() || janela_->isFullScreen()) return p.largura = 0;
+    const QScreen* tela = janela_->screen();
+    int passo = largura - p.largura;
+    if (passo > 0 && ateATela && tela)
+        passo = std::min(passo, tela->availableGeometry().width() - janela_->frameGeometry().width());
+    if (passo == 0 || (passo < 0 && largura > p.largura)) return p.largura;
+    janela_->resize(janela_->width() + passo, janela_->height());
+    p.largura += passo;
+    // what stands at the window's right edge stays on the screen
+    if (passo > 0 && tela) {
+        const QRect livre = tela->availableGeometry();
+        const QRect moldura = janela_->frameGeometry();
+        const int excesso = moldura.right() - livre.right();
+        if (excesso > 0)
+            janela_->move(std::max(livre.left(), moldura.left() - excesso), moldura.top());
+    }
+    return p.largura;
 }

@@ -3,10 +3,42 @@
 // bar included, and no larger than fits.
 
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 // The client area of a window of the given client size with a frame of moldura, centred in
 // livre (the screen's available area) and shrunk where it does not fit, so that the frame
 // lies inside livre whenever it can; its top left corner never leaves livre.
 QRect LugarNaTela(const QRect& livre, QSize cliente, const QMargins& moldura);
+
+class QWidget;
+
+// The window at its place on its screen: centred within the free area, as large as fits.
+// Nothing for a maximised or full-screen window.
+void ColocaNaTela(QWidget* janela);
+
+// The room the window gives to what stands beside the view (the docked outside view, the wide
+// inspector): each part says how much it wants beyond the design, and the window grows or
+// narrows by the difference, keeping its right edge on the screen. A maximised or full-screen
+// window keeps its size, and the part is taken to have nothing beyond it.
+class TLarguraJanela : public QObject {
+  public:
+    explicit TLarguraJanela(QWidget* janela);
+
+    // largura: what the part wants now; ateATela: no more than the screen has room for.
+    // Returns what the part has.
+    int Define(const void* parte, int largura, bool ateATela);
+    int De(const void* parte) const;
+
+  private:
+    struct TParte {
+        const void* parte;
+        int largura;
+    };
+    TParte& Parte(const void* parte);
+
+    QWidget* janela_;
+    std::vector<TParte> partes_;
+};

@@ -63,7 +63,7 @@ void TVisao::AtualizaImagem(const QRegion& alterada) {
 void TVisao::paintEvent(QPaintEvent* evento) {
     if (!imagem_) return;
     // moved to a screen of another ratio: the image is made again for it
-    if (imagem_->devicePixelRatio() != devicePixelRatioF() && MudouTamanho) MudouTamanho();
+    if (imagem_->devicePixelRatio() != devicePixelRatioF()) emit MudouTamanho();
     const QPoint canto = Canto();
     const QRect imagem(canto, TamanhoNaVisao(*imagem_));
     QPainter pintor(this);
@@ -96,13 +96,13 @@ void TVisao::paintEvent(QPaintEvent* evento) {
 void TVisao::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     AjustaOpacidade();
-    if (MudouTamanho) MudouTamanho();
+    emit MudouTamanho();
 }
 
 void TVisao::mousePressEvent(QMouseEvent* evento) {
     clicando_ = evento->button() == Qt::LeftButton;
     const QPoint p = evento->position().toPoint();
-    if (MouseDown) MouseDown(evento->button(), p.x(), p.y());
+    emit MouseDown(evento->button(), p.x(), p.y());
 }
 
 void TVisao::mouseDoubleClickEvent(QMouseEvent* evento) {
@@ -114,16 +114,14 @@ void TVisao::mouseReleaseEvent(QMouseEvent* evento) {
     const bool clique = clicando_ && evento->button() == Qt::LeftButton &&
                         rect().contains(evento->position().toPoint());
     if (evento->button() == Qt::LeftButton) clicando_ = false;
-    if (MouseUp) {
-        const QPoint p = evento->position().toPoint();
-        MouseUp(evento->button(), evento->modifiers(), p.x(), p.y());
-    }
-    if (clique && Click) Click();
+    const QPoint p = evento->position().toPoint();
+    emit MouseUp(evento->button(), evento->modifiers(), p.x(), p.y());
+    if (clique) emit Click();
 }
 
 void TVisao::mouseMoveEvent(QMouseEvent* evento) {
     const QPoint p = evento->position().toPoint();
-    if (MouseMove) MouseMove(evento->buttons(), evento->modifiers(), p.x(), p.y());
+    emit MouseMove(evento->buttons(), evento->modifiers(), p.x(), p.y());
 }
 
 void TVisao::keyPressEvent(QKeyEvent* evento) {

@@ -9,6 +9,8 @@
 #include <functional>
 
 class TVisao : public QWidget {
+    Q_OBJECT
+
   public:
     TVisao(QWidget* pai, const char* nome, QRect r);
 
@@ -21,20 +23,20 @@ class TVisao : public QWidget {
     // Where the image's top left corner is shown, in the view's pixels.
     QPoint Canto() const;
 
-    // The view's size or its screen's device pixel ratio changed: the image no longer fits.
-    std::function<void()> MudouTamanho;
-
-    // Any button, in the view's own pixels.
-    std::function<void(Qt::MouseButton botao, int x, int y)> MouseDown;
-    // Left button released inside after a press inside; not for a double click's second press.
-    std::function<void()> Click;
-    // The pointer moved over the view (with a button held, also beyond it), and a button
-    // released; both in the view's own pixels, with the keyboard modifiers of the moment.
-    std::function<void(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, int x, int y)>
-        MouseMove;
-    std::function<void(Qt::MouseButton botao, Qt::KeyboardModifiers teclas, int x, int y)> MouseUp;
     // A key pressed while the view has the focus; true when it was used.
     std::function<bool(int tecla)> KeyDown;
+
+  signals:
+    // The view's size or its screen's device pixel ratio changed: the image no longer fits.
+    void MudouTamanho();
+    // Any button, in the view's own pixels.
+    void MouseDown(Qt::MouseButton botao, int x, int y);
+    // Left button released inside after a press inside; not for a double click's second press.
+    void Click();
+    // The pointer moved over the view (with a button held, also beyond it), and a button
+    // released; both in the view's own pixels, with the keyboard modifiers of the moment.
+    void MouseMove(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, int x, int y);
+    void MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers teclas, int x, int y);
 
   protected:
     void paintEvent(QPaintEvent* evento) override;

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "document/documento_cena.h"
 #include "ui/widgets/caixas.h"
 #include "ui/widgets/controles.h"
 #include "ui/widgets/paleta.h"
@@ -57,13 +58,14 @@ void TPrincipal::PaintBox1MouseUp(Qt::MouseButton botao, int, int) {
         const TCor cor = CorAux->Preenchimento();
         if (botao == Qt::LeftButton) {
             FrenteShp->DefinePreenchimento(cor);
-            Cena.CorFrente = cor;
+            Documento.DefineCorFrente(cor);
             FrenteShp->repaint();
         } else if (botao == Qt::RightButton) {
             FundoShp->DefinePreenchimento(cor);
-            Cena.CorFundo = cor;
+            Documento.DefineCorFundo(cor);
             FundoShp->repaint();
         }
     });
-    RegistraPasso(botao == Qt::RightButton ? TTipoPasso::CorFundo : TTipoPasso::CorFrente);
+    Documento.RegistraPasso(botao == Qt::RightButton ? TTipoPasso::CorFundo
+                                                     : TTipoPasso::CorFrente);
 }

@@ -11,10 +11,19 @@
 
 #include "ui/access/aceleradores.h"
 #include "ui/access/acessibilidade.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/camera/camera_digitada.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/menu_editar.h"
 #include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
 #include "ui/outside/vista_externa.h"
+#include "ui/view/ampliacao.h"
 #include "ui/widgets/legendas.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"
 
@@ -57,20 +66,17 @@ void TPrincipal::RetraduzLegendas() {
     // before the title: the desktop adds the application's name to a title that does not end
     // with it, so both change together
     QGuiApplication::setApplicationDisplayName(TituloTraduzido());
-    AtualizaTitulo();
     Arquivo1->setTitle(tr("Arquivo"));
-    AbrirCena1->setText(tr("Abrir cena…"));
-    SalvarCena1->setText(tr("Salvar cena"));
-    SalvarCenaComo1->setText(tr("Salvar cena como…"));
-    ExportarImagem1->setText(tr("Exportar imagem…"));
+    Arquivos->Retraduz();  // and so the title
     Sair1->setText(tr("Sair"));
     Exibir1->setTitle(tr("Exibir"));
     Camera1->setText(tr("Propriedades da Camera"));
-    AtualizarAoMover1->setText(tr("Atualizar ao mover"));
-    PerspectivaTotal1->setText(tr("Perspectiva em todos os pontos"));
-    VistaExterna->Retraduz();  // and so its menu item
-    RetraduzLeitura();
-    Ampliacao1->setTitle(tr("Ampliação"));
+    AoVivo->Retraduz();
+    Doca->VistaExterna->Retraduz();  // and so its menu item
+    Auxilios->Retraduz();
+    Leitura->Retraduz();
+    CameraDigitada->Retraduz();
+    Ampliacao->Retraduz();
     Idioma1->setTitle(tr("Idioma"));
     // each language by its own name, whichever is in use
     IdiomaPortugues1->setText(QString::fromUtf8("Português"));
@@ -86,29 +92,24 @@ void TPrincipal::RetraduzLegendas() {
     DefineLegenda(CPanel->findChild<QLabel*>(QStringLiteral("Label2")), tr("Cor:"));
     Inspetor->Retraduz();
     FolhaPonto->Retraduz();
-    RetraduzEdicao();
+    Editar->Retraduz();
+    FolhaSuperficie->Retraduz();
 }
 
-std::vector<std::pair<QAction*, char>> TPrincipal::LetrasDaJanela() const {
-    // each caption's letter is chosen with the caption, in each language
-    const auto letra = [](const QString& t) { return t.isEmpty() ? '\0' : t.at(0).toLatin1(); };
-    return {{Arquivo1->menuAction(), letra(tr("A", "Alt+letra: Arquivo"))},
-            {AbrirCena1, letra(tr("A", "letra: Abrir cena…"))},
-            {SalvarCena1, letra(tr("S", "letra: Salvar cena"))},
-            {SalvarCenaComo1, letra(tr("o", "letra: Salvar cena como…"))},
-            {ExportarImagem1, letra(tr("E", "letra: Exportar imagem…"))},
-            {Sair1, letra(tr("r", "letra: Sair"))},
-            {Exibir1->menuAction(), letra(tr("E", "Alt+letra: Exibir"))},
-            {Camera1, letra(tr("P", "letra: Propriedades da Camera"))},
-            {AtualizarAoMover1, letra(tr("A", "letra: Atualizar ao mover"))},
-            {VistaExterna1, letra(tr("V", "letra: Vista externa"))},
-            {PerspectivaTotal1, letra(tr("T", "letra: Perspectiva em todos os pontos"))},
-            {Ampliacao1->menuAction(), letra(tr("o", "letra: Ampliação"))},
-            {Ampliacao100, '1'},
-            {Ampliacao150, '5'},
-            {Ampliacao200, '2'},
-            {Ampliacao300, '3'},
-            {Idioma1->menuAction(), letra(tr("I", "letra: Idioma"))},
-            {IdiomaPortugues1, 'P'},
-            {IdiomaIngles1, 'E'}};
+// Each caption's letter is chosen with the caption, in each language; the parts give theirs.
+std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
+    std::vector<std::pair<QAction*, char>> letras = {
+        {Arquivo1->menuAction(), Letra(tr("A", "Alt+letra: Arquivo"))},
+        {Sair1, Letra(tr("r", "letra: Sair"))},
+        {Exibir1->menuAction(), Letra(tr("E", "Alt+letra: Exibir"))},
+        {Camera1, Letra(tr("P", "letra: Propriedades da Camera"))},
+        {Doca->VistaExterna1, Letra(tr("V", "letra: Vista externa"))},
+        {Idioma1->menuAction(), Letra(tr("I", "letra: Idioma"))},
+        {IdiomaPortugues1, 'P'},
+        {IdiomaIngles1, 'E'}};
+    for (const auto& parte : {Arquivos->Letras(), AoVivo->Letras(), Auxilios->Letras(),
+                              Leitura->Letras(), CameraDigitada->Letras(), Ampliacao->Letras(),
+                              Editar->Letras()})
+        letras.insert(letras.end(), parte.begin(), parte.end());
+    return letras;
 }

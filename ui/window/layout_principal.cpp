@@ -8,13 +8,29 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/camera/camera_digitada.h"
+#include "ui/edit/arrasto_ponto.h"
+#include "ui/edit/auxilios.h"
+#include "ui/edit/caixas_ponto.h"
+#include "ui/edit/menu_editar.h"
 #include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/ampliacao.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/view/lugar_janela.h"
+#include "ui/view/passos_cena.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/alinhamento.h"
 #include "ui/widgets/caixas.h"
 #include "ui/widgets/controles.h"
 #include "ui/widgets/legendas.h"
+#include "ui/window/arquivos.h"
+#include "ui/window/mensagens.h"
 #include "ui/window/principal.h"
 
 namespace {
@@ -69,7 +85,7 @@ QLabel* LetraBarra(QWidget* pai, const char* nome, const char* letra, QRect r) {
 
 void TPrincipal::MontaLayout() {
     setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
-    MontaMenu();
+    menuBar();  // the menu bar first, as the window has always been built
     MontaStatus();
 
     auto* area = new QWidget(this);
@@ -100,24 +116,56 @@ void TPrincipal::MontaLayout() {
     MontaCPanel();
 
     Inspetor = std::make_unique<TInspetor>(Panel2);
+    // the picture at the zoom an earlier run kept, and the steps that draw it
+    Imagem = new TImagemVisao(Documento, Visao, TMenuAmpliacao::Guardada(), this);
+    Passos = new TPassosCena(Documento, *Imagem, *Inspetor, this);
+    const auto tamanho = [this] { return TamanhoVisao(); };
     // before the point sheet: the later-made sheet is built first and would come before it
-    MontaFolhaSuperficie();
-    FolhaPonto =
-        new TFolhaPonto(Inspetor->Paginas, Panel2, Cena, [this] { return TamanhoVisao(); });
+    FolhaSuperficie = new TFolhaSuperficie(Inspetor->Paginas, Panel2, Documento, tamanho);
+    FolhaPonto = new TFolhaPonto(Inspetor->Paginas, Panel2, Cena, tamanho);
+    // the point sheet follows S(s, t) while the surface sheet asks it to
+    FolhaPonto->PontoSeguido = [this] { return FolhaSuperficie->PontoSeguido(); };
+    MontaPartes();
+    MontaMenu();
     // the captions before the size: the menu bar's height comes from them
     RetraduzLegendas();
     resize(804, menuBar()->sizeHint().height() + 545);
-    ColocaNaTela();
+    ColocaNaTela(this);
+}
+
+// Each addition is a part of its own, given what it needs.
+void TPrincipal::MontaPartes() {
+    Mensagens = new TMensagens(StatusPanels[3], this);
+    connect(Imagem, &TImagemVisao::FalhaRedesenho, Mensagens,
+            [this](const QString& m) { Mensagens->Mostra(Imagem, m); });
+    Arrasto = new TArrastoPonto(Documento, Visao, *Imagem, *Passos, this);
+    auto* caixas = new TCaixasPonto(Documento, {PtControleX, PtControleY, PtControleZ}, this);
+    connect(Arrasto, &TArrastoPonto::AtivoMudou, caixas,
+            [caixas](bool ativo) { caixas->Arrastando(ativo); });
+    Editar = new TMenuEditar(Documento, *Arrasto, this);
+    Auxilios = new TAuxilios(Documento, *Passos, this);
+    Auxilios->LigaFolha(*FolhaSuperficie);
+    AoVivo = new TCameraAoVivo(Documento, *Passos, *Mensagens, this);
+    auto* largura = new TLarguraJanela(this);
+    Doca = new TDocaExterna(this, Documento, *Imagem, *largura, this);
+    Leitura = new TLeituraInspetor(*Inspetor, *FolhaPonto, Panel2, *largura, this);
+    CameraDigitada = new TCameraDigitada(*Inspetor, this);
+    connect(CameraDigitada, &TCameraDigitada::PoeCamera, this,
+            [this](const std::array<int, 3>& camera) {
+                PoeBarras(camera);
+                SpeedButton1->click();
+            });
+    Ampliacao = new TMenuAmpliacao(*Imagem, this);
+    Arquivos = new TArquivos(this, Documento, *Passos, *Imagem, *Arrasto, *Mensagens, this);
 }
 
 void TPrincipal::MontaMenu() {
     QMenu* arquivo = Arquivo1 = menuBar()->addMenu(QString());
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
-    MontaArquivo(arquivo);
-    MontaExemplos(arquivo);
+    Arquivos->Monta(arquivo, *Doca);
     Sair1 = arquivo->addAction(QString());
     Sair1->setObjectName(QStringLiteral("Sair1"));
-    MontaEditar();
+    Editar->Monta(menuBar());
     QMenu* exibir = Exibir1 = menuBar()->addMenu(QString());
     exibir->setObjectName(QStringLiteral("Exibir1"));
     Camera1 = exibir->addAction(QString());
@@ -127,11 +175,13 @@ void TPrincipal::MontaMenu() {
     auto* grupo = new QActionGroup(this);
     grupo->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     grupo->addAction(Camera1);
-    MontaAoVivo(exibir);
-    MontaExibirAdicoes(exibir);
-    MontaExibirLeitura(exibir);
-    MontaAmpliacao(exibir);
-    MontaAuxilios(exibir);
+    AoVivo->Monta(exibir);
+    Doca->Monta(exibir);
+    Auxilios->MontaPerspectiva(exibir);
+    Leitura->Monta(exibir);
+    CameraDigitada->MontaPredefinidas(exibir);
+    Ampliacao->Monta(exibir, this);
+    Auxilios->MontaAuxilios(exibir);
     MontaIdioma(exibir);
 }
 

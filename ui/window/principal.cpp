@@ -1,16 +1,17 @@
 #include "ui/window/principal.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
-#include <cstring>
 
-#include "render/aids/rede_controle.h"
-#include "render/canvas/canvas_gravado.h"
+#include "document/documento_cena.h"
 #include "render/canvas/canvas_raster.h"
+#include "render/scene/desenho_cena.h"
 #include "render/scene/eixos.h"
 #include "render/scene/grade.h"
 #include "render/scene/marcadores.h"
@@ -18,41 +19,46 @@
 #include "render/tela.h"
 #include "surface/bezier.h"
 #include "ui/access/acessibilidade.h"
+#include "ui/camera/barras_camera.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/edit/arrasto_ponto.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
+#include "ui/inspetor/leitura.h"
+#include "ui/outside/doca_externa.h"
 #include "ui/outside/vista_externa.h"
+#include "ui/view/imagem_visao.h"
+#include "ui/view/lugar_janela.h"
+#include "ui/view/passos_cena.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/caixas.h"
+#include "ui/widgets/controles.h"
 #include "ui/widgets/paleta.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/guarda.h"
 
-TPrincipal::TPrincipal(QWidget* pai) : QMainWindow(pai) {
+TPrincipal::TPrincipal(QWidget* pai)
+    : QMainWindow(pai), Documento(*new TDocumentoCena(this)), Cena(Documento.Cena()) {
     MontaLayout();
     Liga();
-    LigaArquivo();
-    LigaEdicao();
     MontaTeclado();
-    MontaLeitura();
+    Leitura->Restaura();
+    MontaBarrasCamera(TrackBarX, TrackBarY, TrackBarZ);
     FormCreate();
     TrackBarY->setFocus();
 }
 
 TPrincipal::~TPrincipal() {
-    // the history is cleared as it goes, after the menus it would caption; the outside view
-    // reports its hiding as it goes, after this window's members
-    if (Historico) Historico->disconnect(this);
-    if (VistaExterna) VistaExterna->disconnect(this);
-    if (VistaExterna1) VistaExterna1->disconnect(this);
+    // the document's history is cleared as it goes, after the menus it would caption; the
+    // outside view reports its hiding as it goes, after this window's members
+    Documento.Historico().disconnect();
+    if (Doca) Doca->VistaExterna->disconnect();
+    if (Doca) Doca->VistaExterna1->disconnect();
 }
 
 void TPrincipal::Executa(const std::function<void()>& handler) {
-    Protege(handler);
-    FolhaPonto->Atualiza();
-    FolhaSuperficie->Atualiza();
-    if (tela_) Visao->AtualizaImagem(tela_->TomaAlterada());
-    DescreveSelecao(Visao, Cena);
-    if (VistaExterna) VistaExterna->Atualiza();
+    Passos->Executa(handler);
 }
 
 void TPrincipal::Liga() {
@@ -68,9 +74,13 @@ void TPrincipal::Liga() {
         Camera1->setChecked(!Camera1->isChecked());
         Camera1Click();
     });
-    Visao->MouseDown = [this](Qt::MouseButton b, int x, int y) { VisaoMouseDown(b, x, y); };
-    Visao->Click = [this] { VisaoClick(); };
-    Visao->MudouTamanho = [this] { AgendaRefazVisao(); };
+    // the press selects first; the drag then finds the selection
+    connect(Visao, &TVisao::MouseDown, this, [this](Qt::MouseButton b, int x, int y) {
+        // another button during a drag changes nothing
+        if (!Arrasto->Ativo()) VisaoMouseDown(b, x, y);
+    });
+    connect(Visao, &TVisao::Click, this, [this] { VisaoClick(); });
+    connect(Visao, &TVisao::MudouTamanho, Imagem, &TImagemVisao::AgendaRefaz);
     PaintBox1->Paint = [this](QPainter& p) { PaintBox1Paint(p); };
     PaintBox2->Paint = [this](QPainter& p) { PaintBox2Paint(p); };
     PaintBox1->Eventos.MouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
@@ -80,6 +90,35 @@ void TPrincipal::Liga() {
     PaintBox1->Eventos.MouseUp = solta;
     PaintBox2->Eventos.MouseUp = solta;
     Preto->Eventos.MouseUp = solta;
+
+    // what shows the scene follows the document and the picture
+    connect(&Documento, &TDocumentoCena::CoresMudaram, this, [this] {
+        FrenteShp->DefinePreenchimento(Cena.CorFrente);
+        FundoShp->DefinePreenchimento(Cena.CorFundo);
+        FrenteShp->update();
+        FundoShp->update();
+    });
+    connect(&Documento, &TDocumentoCena::CenaPosta, this, [this] {
+        // a new scene: the bars at its camera, nothing selected, nothing typed
+        PoeBarras(Documento.Dados().Camera);
+        for (QLineEdit* e : {PtControleX, PtControleY, PtControleZ}) e->clear();
+        SelCoord->setText(QStringLiteral("[i,j]"));
+        AutoDimensiona(SelCoord);
+    });
+    connect(&Documento, &TDocumentoCena::EstadoRestaurado, this,
+            [this] { Executa([this] { Passos->RedesenhaComoSetar(); }); });
+    connect(Passos, &TPassosCena::Calculado, this, [this] { FolhaPonto->PipelineCalculado(Cena); });
+    connect(Passos, &TPassosCena::Concluido, this, [this] {
+        FolhaPonto->Atualiza();
+        FolhaSuperficie->Atualiza();
+        Imagem->Mostra();
+        DescreveSelecao(Visao, Cena);
+        Doca->VistaExterna->Atualiza();
+    });
+    connect(Imagem, &TImagemVisao::CameraMudou, this,
+            [this](const TVetor& camera, const TVetor& ponto) {
+                DescreveVisao(Visao, camera, ponto);
+            });
 }
 
 void TPrincipal::showEvent(QShowEvent* evento) {
@@ -87,13 +126,13 @@ void TPrincipal::showEvent(QShowEvent* evento) {
     // activation comes once, after the first showing, whatever the window system reports
     if (ativado_) return;
     ativado_ = true;
-    ColocaNaTela();
+    ColocaNaTela(this);
     // the window system may add its frame only once the window is up: checked once more then
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (const QScreen* s = screen(); s && !s->availableGeometry().contains(frameGeometry()))
-                ColocaNaTela();
+                ColocaNaTela(this);
         },
         Qt::QueuedConnection);
     FormActivate();
@@ -101,68 +140,72 @@ void TPrincipal::showEvent(QShowEvent* evento) {
 
 void TPrincipal::FormCreate() {
     Executa([this] {
-        MontaPaleta(Cena.Paleta);
-        CriaImagem();
-        desenho_->DefineCorPincel(RGB(255, 255, 255));
-        IniciaCena(Cena);
+        TCena& cena = Documento.Calculo();
+        MontaPaleta(cena.Paleta);
+        Imagem->Cria();
+        Imagem->Desenho().DefineCorPincel(RGB(255, 255, 255));
+        IniciaCena(cena);
         StatusPanels[0]->setText(QStringLiteral("X: 1500"));
         StatusPanels[1]->setText(QStringLiteral("Y: 1500"));
         StatusPanels[2]->setText(QStringLiteral("Z: 1500"));
         Panel2->hide();
         CalculaPerspectiva(Cena.PosCamera, Cena.PontoVisao);
         Eixos();
-        Cena.CorFrente = FrenteShp->Preenchimento();
+        cena.CorFrente = FrenteShp->Preenchimento();
         DesenharSuperficie();
-        Cena.CorFundo = FundoShp->Preenchimento();
+        cena.CorFundo = FundoShp->Preenchimento();
     });
 }
 
 void TPrincipal::FormActivate() {
     Executa([this] {
-        InicializaControle(Cena.RedeControle);
+        InicializaControle(Documento.Calculo().RedeControle);
         ProjetaControle();
         DesenhaControle();
         SuperBezier();
+        Imagem->Desenhou(TImagemVisao::TSequencia::Inicio);
     });
-    IniciaHistorico();
+    Documento.IniciaHistorico();
 }
 
 TTamanho TPrincipal::TamanhoVisao() const {
-    return tamanho_;
+    return Imagem->Tamanho();
+}
+
+const CanvasRaster& TPrincipal::Tela() const {
+    return Imagem->Tela();
+}
+
+void TPrincipal::PoeBarras(const std::array<int, 3>& camera) {
+    TrackBarX->setValue(camera[0]);
+    TrackBarY->setValue(camera[1]);
+    TrackBarZ->setValue(camera[2]);
+    // a bar already there raises no change: the camera follows the bars all the same
+    TrackBarXChange();
+    TrackBarYChange();
+    TrackBarZChange();
 }
 
 void TPrincipal::CalculaPerspectiva(TVetor camera, TVetor ponto) {
-    if (VistaExterna) VistaExterna->DefineCamera(camera, ponto);
-    ::CalculaPerspectiva(Cena, camera, ponto, *Inspetor);
-    FolhaPonto->PipelineCalculado(Cena);
-    // Writing the numbers out is most of what describing the view costs: only when they moved.
-    const auto mesmo = [](const TVetor& a, const TVetor& b) {
-        return a.Dimensao == b.Dimensao &&
-               std::memcmp(a.Elem.data(), b.Elem.data(), sizeof a.Elem) == 0;
-    };
-    if (!descrita_ || !mesmo(descrita_->first, camera) || !mesmo(descrita_->second, ponto)) {
-        DescreveVisao(Visao, camera, ponto);
-        descrita_.emplace(camera, ponto);
-    }
+    Passos->CalculaPerspectiva(camera, ponto);
 }
 
 void TPrincipal::Eixos() {
-    ::Eixos(*desenho_, TamanhoVisao(), Cena.MatrizFinal, FonteEixos(), Cena.PerspectivaTotal);
+    ::Eixos(Imagem->Desenho(), TamanhoVisao(), Cena.MatrizFinal, FonteEixos(),
+            Cena.PerspectivaTotal);
 }
 void TPrincipal::DesenharSuperficie() {
-    ::DesenharSuperficie(Cena, *desenho_, TamanhoVisao());
+    ::DesenharSuperficie(Documento.Calculo(), Imagem->Desenho(), TamanhoVisao());
 }
 void TPrincipal::SuperBezier() {
-    ::SuperBezier(Cena, *desenho_, TamanhoVisao());
+    ::SuperBezier(Documento.Calculo(), Imagem->Desenho(), TamanhoVisao());
 }
 void TPrincipal::ProjetaControle() {
-    ::ProjetaControle(Cena, Cena.RedeControle);
+    ::ProjetaControle(Documento.Calculo(), Cena.RedeControle);
 }
 void TPrincipal::LimpaVisao() {
-    ::LimpaVisao(*desenho_, TamanhoVisao());
+    ::LimpaVisao(Imagem->Desenho(), TamanhoVisao());
 }
-
 void TPrincipal::DesenhaControle() {
-    ::DesenhaControle(*desenho_, TamanhoVisao(), Cena, Cena.RedeProjetada);
-    DesenhaRotulosSeVisiveis(*desenho_, TamanhoVisao(), Cena, Cena.RedeProjetada);
+    DesenhaMarcadores(Imagem->Desenho(), TamanhoVisao(), Documento.Calculo());
 }

@@ -314,12 +314,12 @@ class TesteTeclado : public QObject {
         QTRY_COMPARE(QApplication::activePopupWidget(), exibir);
         Tecla(Qt::Key_A);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QVERIFY(j.AtualizarAoMover1->isChecked());
+        QVERIFY(j.AoVivo->AtualizarAoMover1->isChecked());
         Tecla(Qt::Key_E, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), exibir);
         Tecla(Qt::Key_V);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QVERIFY(j.VistaExterna1->isChecked());
+        QVERIFY(j.Doca->VistaExterna1->isChecked());
 
         // "Sair" without ending the test run
         QObject::disconnect(j.Sair1, &QAction::triggered, &j, nullptr);

@@ -72,8 +72,8 @@ class TesteAoVivo : public QObject {
     Q_OBJECT
 
     void Liga() {
-        janela->AtualizarAoMover1->trigger();
-        QVERIFY(janela->AtualizarAoMover1->isChecked());
+        janela->AoVivo->AtualizarAoMover1->trigger();
+        QVERIFY(janela->AoVivo->AtualizarAoMover1->isChecked());
     }
 
     void ConfereComo(const TReferencia& r) {
@@ -92,7 +92,7 @@ class TesteAoVivo : public QObject {
     void itemNoMenuDesligado() {
         QAction* a = janela->findChild<QAction*>("AtualizarAoMover1");
         QVERIFY(a);
-        QCOMPARE(a, janela->AtualizarAoMover1);
+        QCOMPARE(a, janela->AoVivo->AtualizarAoMover1);
         QCOMPARE(a->text(), "Atualizar ao mover");
         QVERIFY(a->isCheckable());
         QVERIFY(!a->isChecked());
@@ -106,7 +106,7 @@ class TesteAoVivo : public QObject {
         QApplication::processEvents();
         QCOMPARE(Imagem(*janela), antes);
         QCOMPARE(janela->Inspetor->CamX->text(), "1500");
-        QCOMPARE(janela->RedesenhosAoVivo(), 0);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 0);
     }
 
     // Changes by program and by key within one pass make one redraw, at the last position.
@@ -116,10 +116,10 @@ class TesteAoVivo : public QObject {
         Barras(*janela, 300, 900, 1800);
         for (int i = 0; i < 5; ++i) QTest::keyClick(janela->TrackBarY, Qt::Key_Right);
         QTest::keyClick(janela->TrackBarX, Qt::Key_PageDown);
-        QCOMPARE(janela->RedesenhosAoVivo(), 0);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 0);
         QCOMPARE(Imagem(*janela), antes);
         QApplication::processEvents();
-        QCOMPARE(janela->RedesenhosAoVivo(), 1);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 1);
         QCOMPARE(janela->Cena.PosCamera[1], 298.0);
         QCOMPARE(janela->Cena.PosCamera[2], 905.0);
         ConfereComo(CameraEm(298, 905, 1800));
@@ -128,15 +128,15 @@ class TesteAoVivo : public QObject {
         QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
         QCOMPARE(Imagem(*janela), vivo);
         QApplication::processEvents();
-        QCOMPARE(janela->RedesenhosAoVivo(), 1);  // nothing left queued
+        QCOMPARE(janela->AoVivo->Redesenhos(), 1);  // nothing left queued
         // each pass with a change draws once more
         janela->TrackBarZ->setValue(1200);
         QApplication::processEvents();
-        QCOMPARE(janela->RedesenhosAoVivo(), 2);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 2);
         janela->TrackBarZ->setValue(1100);
         janela->TrackBarZ->setValue(-600);
         QApplication::processEvents();
-        QCOMPARE(janela->RedesenhosAoVivo(), 3);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 3);
         ConfereComo(CameraEm(298, 905, -600));
         QVERIFY(erros.caixas.isEmpty());
     }
@@ -147,17 +147,17 @@ class TesteAoVivo : public QObject {
         QSlider* b = janela->TrackBarX;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
         QApplication::processEvents();
-        QCOMPARE(janela->RedesenhosAoVivo(), 1);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 1);
         ConfereComo(CameraEm(1002, 1500, 1500));
         b->setValue(-1000);
         QApplication::processEvents();
-        const int antes = janela->RedesenhosAoVivo();
+        const int antes = janela->AoVivo->Redesenhos();
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(7, b->height() / 2));
         for (int x = 10; x <= 70; x += 20) QTest::mouseMove(b, QPoint(x, b->height() / 2));
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(70, b->height() / 2));
         QApplication::processEvents();
         QVERIFY(b->value() > -1000);
-        QVERIFY(janela->RedesenhosAoVivo() > antes);
+        QVERIFY(janela->AoVivo->Redesenhos() > antes);
         ConfereComo(CameraEm(b->value(), 1500, 1500));
     }
 
@@ -246,12 +246,12 @@ class TesteAoVivo : public QObject {
         const QStringList estado = Estado(*janela);
         Liga();
         QApplication::processEvents();
-        janela->AtualizarAoMover1->trigger();
+        janela->AoVivo->AtualizarAoMover1->trigger();
         QApplication::processEvents();
-        QVERIFY(!janela->AtualizarAoMover1->isChecked());
+        QVERIFY(!janela->AoVivo->AtualizarAoMover1->isChecked());
         QCOMPARE(Imagem(*janela), imagem);
         QCOMPARE(Estado(*janela), estado);
-        QCOMPARE(janela->RedesenhosAoVivo(), 0);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 0);
         QVERIFY(erros.caixas.isEmpty());
     }
 
@@ -261,15 +261,15 @@ class TesteAoVivo : public QObject {
         const QImage imagem = Imagem(*janela);
         Liga();
         janela->TrackBarX->setValue(800);
-        janela->AtualizarAoMover1->trigger();
+        janela->AoVivo->AtualizarAoMover1->trigger();
         QApplication::processEvents();
-        QCOMPARE(janela->RedesenhosAoVivo(), 0);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 0);
         QCOMPARE(Imagem(*janela), imagem);
         Liga();
         Barras(*janela, 0, 0, 0);
         QApplication::processEvents();
         QVERIFY(!janela->StatusPanels[3]->text().isEmpty());
-        janela->AtualizarAoMover1->trigger();
+        janela->AoVivo->AtualizarAoMover1->trigger();
         QCOMPARE(janela->StatusPanels[3]->text(), "");
         QCOMPARE(Imagem(*janela), imagem);
     }
@@ -286,7 +286,7 @@ class TesteAoVivo : public QObject {
         janela->TrackBarZ->setValue(950);
         QApplication::processEvents();
         QCOMPARE(erros.caixas.size(), 1);
-        QCOMPARE(janela->RedesenhosAoVivo(), 1);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 1);
         QCOMPARE(janela->StatusPanels[3]->text(),
                  "Invalid floating point operation while drawing the view from the camera at "
                  "(1500, 1500, 950).");

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "tests/ui/janela_teste.h"
+#include "ui/camera/camera_digitada.h"
 #include "ui/inspetor/inspetor.h"
 
 namespace {
@@ -184,13 +185,13 @@ class TesteCameraDigitada : public QObject {
         QFETCH(QString, nome);
         QFETCH(int, eixo);
         QFETCH(int, sinal);
-        QAction* item = janela->CameraPredefinida1->findChild<QAction*>(nome);
+        QAction* item = janela->CameraDigitada->CameraPredefinida1->findChild<QAction*>(nome);
         QVERIFY(item);
-        QCOMPARE(janela->CameraPredefinida1->actions().indexOf(item), indice);
+        QCOMPARE(janela->CameraDigitada->CameraPredefinida1->actions().indexOf(item), indice);
         Camera(*janela, 10, 20, 30);
         item->trigger();
         QVERIFY(erros.caixas.isEmpty());
-        const std::array<int, 3> c = TPrincipal::CameraPredefinidaPosicao(indice);
+        const std::array<int, 3> c = TCameraDigitada::Posicao(indice);
         QVERIFY(item->text().contains(QString("(%1, %2, %3)").arg(c[0]).arg(c[1]).arg(c[2])));
         QVERIFY(Estado(*janela) == PelasBarras(c[0], c[1], c[2]));
         const TVetor& n = janela->Cena.VetorNUnitario;

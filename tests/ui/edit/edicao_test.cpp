@@ -85,7 +85,7 @@ class TesteEdicao : public QObject {
         const int cameras[][3] = {{1500, 1500, 1500}, {1500, 100, 1500}, {800, -600, 1200}};
         const QPoint movimentos[] = {{40, -25}, {-60, 30}, {3, 90}};
         for (const bool perspectiva : {false, true}) {
-            if (j.PerspectivaTotal1->isChecked() != perspectiva) j.PerspectivaTotal1->trigger();
+            if (j.Auxilios->PerspectivaTotal1->isChecked() != perspectiva) j.Auxilios->PerspectivaTotal1->trigger();
             for (const auto& c : cameras)
                 for (const QPoint& m : movimentos) {
                     Camera(j, c[0], c[1], c[2]);
@@ -93,7 +93,7 @@ class TesteEdicao : public QObject {
                     const QPoint de = Ponto(Marcador(j, rede(2, 3)));
                     const QPoint para = de + m;
                     Arrasta(j, de, para);
-                    QVERIFY(!j.Arrastando());
+                    QVERIFY(!j.Arrasto->Ativo());
                     // the press selects as ever: a marker close by in a later row may win
                     QVERIFY(j.Cena.Selecionado);
                     const int si = j.Cena.SelI, sj = j.Cena.SelJ;
@@ -109,7 +109,7 @@ class TesteEdicao : public QObject {
                     // the boxes show the point
                     QCOMPARE(j.PtControleX->text().toStdString(), TextoNumero(p.x));
                     QCOMPARE(j.PtControleY->text().toStdString(), TextoNumero(p.y));
-                    j.Historico->undo();
+                    j.Documento.Historico().undo();
                 }
         }
     }
@@ -126,7 +126,7 @@ class TesteEdicao : public QObject {
         // the marker is the one nearest the pointer on its vertical line: 60 px up
         const TPixel s = Marcador(j, p);
         QVERIFY(std::abs(s.y - (de.y() - 60)) <= 1);
-        QCOMPARE(j.Historico->count(), 1);
+        QCOMPARE(j.Documento.Historico().count(), 1);
     }
 
     void escPoeDeVoltaEAcaba() {
@@ -136,18 +136,18 @@ class TesteEdicao : public QObject {
         QTest::mousePress(j.Visao, Qt::LeftButton, {}, de);
         Move(j, de + QPoint(30, 30));
         QApplication::processEvents();
-        QVERIFY(j.Arrastando());
+        QVERIFY(j.Arrasto->Ativo());
         QVERIFY(!MesmaRede(j.Cena.RedeControle, antes));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : j.Visao,
                         Qt::Key_Escape);
-        QVERIFY(!j.Arrastando());
+        QVERIFY(!j.Arrasto->Ativo());
         QVERIFY(MesmaRede(j.Cena.RedeControle, antes));
         // the rest of the gesture moves nothing
         Move(j, de + QPoint(50, 10));
         QApplication::processEvents();
         QTest::mouseRelease(j.Visao, Qt::LeftButton, {}, de + QPoint(50, 10));
         QVERIFY(MesmaRede(j.Cena.RedeControle, antes));
-        QCOMPARE(j.Historico->count(), 0);
+        QCOMPARE(j.Documento.Historico().count(), 0);
     }
 
     // Below the drag distance it is a click: selected, shown, nothing moved.
@@ -162,7 +162,7 @@ class TesteEdicao : public QObject {
         QTest::mouseRelease(j.Visao, Qt::LeftButton, {}, de + QPoint(2, 0));
         QVERIFY(MesmaRede(j.Cena.RedeControle, antes));
         QCOMPARE(j.PtControleX->text(), QStringLiteral("50"));
-        QCOMPARE(j.Historico->count(), 0);
+        QCOMPARE(j.Documento.Historico().count(), 0);
         QVERIFY(j.Cena.Selecionado);
         QVERIFY(Imagem(j) != imagem);  // the highlight, as a click draws it
         // a press on nothing drags nothing
@@ -178,38 +178,38 @@ class TesteEdicao : public QObject {
         TGravadorErros erros;
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("a.mavo3d"));
-        QVERIFY(j.SalvaCena(arquivo));
+        QVERIFY(j.Arquivos->SalvaCena(arquivo));
         QVERIFY(!j.isWindowModified());
-        QCOMPARE(j.Editar1->title(), QStringLiteral("Editar"));
-        QVERIFY(!j.Desfazer1->isEnabled());
+        QCOMPARE(j.Editar->Editar1->title(), QStringLiteral("Editar"));
+        QVERIFY(!j.Editar->Desfazer1->isEnabled());
         const TRede inicial = j.Cena.RedeControle;
 
         const QPoint de = Ponto(PixelMarcador(j, 2, 3));
         Arrasta(j, de, de + QPoint(20, -40));
         const TRede arrastada = j.Cena.RedeControle;
         QVERIFY(j.isWindowModified());
-        QCOMPARE(j.Desfazer1->text(), QStringLiteral("Desfazer mover ponto [2,3]"));
+        QCOMPARE(j.Editar->Desfazer1->text(), QStringLiteral("Desfazer mover ponto [2,3]"));
 
         // "Setar" and a colour are steps too
         j.PtControleY->setText(QStringLiteral("123,5"));
         QTest::mouseClick(j.SpBtSel, Qt::LeftButton);
-        QCOMPARE(j.Desfazer1->text(), QStringLiteral("Desfazer setar ponto [2,3]"));
+        QCOMPARE(j.Editar->Desfazer1->text(), QStringLiteral("Desfazer setar ponto [2,3]"));
         const TRede setada = j.Cena.RedeControle;
         j.CorAux->DefinePreenchimento(RGB(10, 200, 30));
         j.PaintBox1MouseUp(Qt::LeftButton, 0, 0);
-        QCOMPARE(j.Desfazer1->text(), QStringLiteral("Desfazer cor da frente"));
-        QCOMPARE(j.Historico->count(), 3);
+        QCOMPARE(j.Editar->Desfazer1->text(), QStringLiteral("Desfazer cor da frente"));
+        QCOMPARE(j.Documento.Historico().count(), 3);
 
         QTest::keyClick(j.Visao, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(j.Cena.CorFrente, RGB(0, 0, 255));
         QVERIFY(MesmaRede(j.Cena.RedeControle, setada));
-        j.Desfazer1->trigger();
+        j.Editar->Desfazer1->trigger();
         QVERIFY(MesmaRede(j.Cena.RedeControle, arrastada));
         QCOMPARE(j.PtControleY->text().toStdString(), TextoNumero(arrastada(2, 3).y));
-        j.Desfazer1->trigger();
+        j.Editar->Desfazer1->trigger();
         QVERIFY(MesmaRede(j.Cena.RedeControle, inicial));
         QVERIFY(!j.isWindowModified());
-        QCOMPARE(j.Refazer1->text(), QStringLiteral("Refazer mover ponto [2,3]"));
+        QCOMPARE(j.Editar->Refazer1->text(), QStringLiteral("Refazer mover ponto [2,3]"));
         // the picture is "Setar"'s for that net
         QCOMPARE(Ponto(PixelMarcador(j, 2, 3)), de);
 
@@ -220,38 +220,38 @@ class TesteEdicao : public QObject {
         QVERIFY(MesmaRede(j.Cena.RedeControle, setada));
         // the camera is no step
         Camera(j, 900, 700, 1300);
-        QCOMPARE(j.Desfazer1->text(), QStringLiteral("Desfazer setar ponto [2,3]"));
+        QCOMPARE(j.Editar->Desfazer1->text(), QStringLiteral("Desfazer setar ponto [2,3]"));
 
         // opening a file starts a new history
-        QVERIFY(j.AbreCena(arquivo));
-        QCOMPARE(j.Historico->count(), 0);
-        QVERIFY(!j.Desfazer1->isEnabled());
+        QVERIFY(j.Arquivos->AbreCena(arquivo));
+        QCOMPARE(j.Documento.Historico().count(), 0);
+        QVERIFY(!j.Editar->Desfazer1->isEnabled());
         QVERIFY(erros.caixas.isEmpty());
     }
 
     void redeRotulosEConstrucao() {
         TPrincipal& j = *janela;
         // a raised point: the net's segments leave the mesh's lines
-        j.Cena.RedeControle(2, 2).y = 300;
-        j.RedesenhaComoSetar();
+        j.Documento.Calculo().RedeControle(2, 2).y = 300;
+        j.Passos->RedesenhaComoSetar();
         QCOMPARE(Contagem(Imagem(j), CorRede), 0);
-        j.RedeControle1->trigger();
+        j.Auxilios->RedeControle1->trigger();
         QVERIFY(Contagem(Imagem(j), CorRede) > 50);
         // the labels go to the picture export as text
-        j.RotulosPontos1->trigger();
+        j.Auxilios->RotulosPontos1->trigger();
         QTemporaryDir pasta;
         const QString svg = pasta.filePath(QStringLiteral("v.svg"));
-        QVERIFY(j.ExportaImagem(svg));
+        QVERIFY(j.Arquivos->ExportaImagem(svg));
         QFile f(svg);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray texto = f.readAll();
         QVERIFY(texto.contains("[1,1]") && texto.contains("[4,4]"));
         // the outside view draws the net too
-        j.VistaExterna1->trigger();
+        j.Doca->VistaExterna1->trigger();
         QApplication::processEvents();
-        QVERIFY(Contagem(j.VistaExterna->Visao->Imagem()->copy(), CorRede) > 0);
+        QVERIFY(Contagem(j.Doca->VistaExterna->Visao->Imagem()->copy(), CorRede) > 0);
 
-        j.Construcao1->trigger();
+        j.Auxilios->Construcao1->trigger();
         const TConstrucao c = Constroi(j.Cena.RedeControle, 0.5, 0.5, true);
         const std::optional<TPixel> s =
             PixelConstrucao(c.Ponto, j.Cena.MatrizFinal, j.TamanhoVisao(), false);
@@ -267,19 +267,19 @@ class TesteEdicao : public QObject {
     void exemplosSaoCenasNovasEPassos() {
         TPrincipal& j = *janela;
         TGravadorErros erros;
-        QVERIFY(j.Exemplos1);
-        QCOMPARE(j.Exemplos1->actions().size(), 5);
+        QVERIFY(j.Arquivos->Exemplos1);
+        QCOMPARE(j.Arquivos->Exemplos1->actions().size(), 5);
         const TRede inicial = j.Cena.RedeControle;
-        j.Exemplos1->actions()[1]->trigger();
+        j.Arquivos->Exemplos1->actions()[1]->trigger();
         QVERIFY(MesmaRede(j.Cena.RedeControle, Exemplos()[1].Dados.Rede));
         QCOMPARE(j.TrackBarX->value(), Exemplos()[1].Dados.Camera[0]);
-        QVERIFY(j.ArquivoCena().isEmpty());
-        QCOMPARE(j.Desfazer1->text(), QStringLiteral("Desfazer exemplo Sela"));
-        j.Desfazer1->trigger();
+        QVERIFY(j.Documento.Arquivo().isEmpty());
+        QCOMPARE(j.Editar->Desfazer1->text(), QStringLiteral("Desfazer exemplo Sela"));
+        j.Editar->Desfazer1->trigger();
         QVERIFY(MesmaRede(j.Cena.RedeControle, inicial));
         // every example draws without an error, with the construction on
-        j.Construcao1->trigger();
-        for (QAction* a : j.Exemplos1->actions()) a->trigger();
+        j.Auxilios->Construcao1->trigger();
+        for (QAction* a : j.Arquivos->Exemplos1->actions()) a->trigger();
         QVERIFY(erros.caixas.isEmpty());
     }
 

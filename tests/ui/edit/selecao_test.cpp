@@ -14,7 +14,7 @@ constexpr TCor Preta = 0;
 
 // Puts projected point (i, k) where it maps to pixel (x, y) of the 708 × 400 view.
 void ColocaMarcador(TPrincipal& j, int i, int k, int x, int y) {
-    j.Cena.RedeProjetada(i, k) = {double(x - 354), double(200 - y), 0};
+    j.Documento.Calculo().RedeProjetada(i, k) = {double(x - 354), double(200 - y), 0};
 }
 
 }  // namespace

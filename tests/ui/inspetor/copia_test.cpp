@@ -133,13 +133,13 @@ class TesteCopia : public QObject {
             const QString linhas = Linhas(texto, g.rotulo);
             QCOMPARE(linhas.count('\n'), 4);
             QCOMPARE(Area(), linhas);
-            QVERIFY(j.CopiaInspetor->Copia(g.grade, TCopia::Latex));
+            QVERIFY(j.Leitura->CopiaInspetor->Copia(g.grade, TCopia::Latex));
             const QString matriz = Area();
             QVERIFY2(latex.contains("\\[ " + g.latex + " = " + matriz + "\\]\n"),
                      qPrintable(matriz));
             QCOMPARE(DeLatex(matriz), linhas);
         }
-        QVERIFY(j.CopiaInspetor->Copia(j.Inspetor->nX, TCopia::Tudo));
+        QVERIFY(j.Leitura->CopiaInspetor->Copia(j.Inspetor->nX, TCopia::Tudo));
         QCOMPARE(Area(), texto);
         QVERIFY(erros.caixas.isEmpty());
     }
@@ -203,14 +203,14 @@ class TesteCopia : public QObject {
     void ctrlCNosVetoresLargos() {
         TInspetor& in = *janela->Inspetor;
         QVERIFY(!in.nY->isEnabled());
-        janela->ValoresCompletos1->trigger();
+        janela->Leitura->ValoresCompletos1->trigger();
         in.Paginas->setCurrentIndex(1);
         QApplication::processEvents();
         QVERIFY(in.nY->isEnabled() && in.nY->isReadOnly());
         in.nY->setFocus();
         QTest::keyClick(in.nY, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Area(), "0,577350269189626\t0,577350269189626\t0,577350269189626\n");
-        janela->ValoresCompletos1->trigger();
+        janela->Leitura->ValoresCompletos1->trigger();
         QVERIFY(!in.nY->isEnabled() && !in.nY->isReadOnly());
     }
 
@@ -223,7 +223,7 @@ class TesteCopia : public QObject {
         j.Inspetor->Paginas->setCurrentWidget(f.TabPonto);
         QApplication::processEvents();
         QLineEdit* tz = f.Linhas[TFolhaPonto::T].Campos[2];
-        QVERIFY(!j.CopiaInspetor->Copia(tz, TCopia::Texto));
+        QVERIFY(!j.Leitura->CopiaInspetor->Copia(tz, TCopia::Texto));
         QTest::mouseClick(j.Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(j, 1, 1)));
         QApplication::processEvents();
         tz->setFocus();
@@ -242,7 +242,7 @@ class TesteCopia : public QObject {
         TPrincipal& j = *janela;
         Camera(j, 0, 0, 0);
         QCOMPARE(erros.caixas.size(), 1);
-        const QString tudo = j.CopiaInspetor->Texto(j.Inspetor->nX, TCopia::Tudo);
+        const QString tudo = j.Leitura->CopiaInspetor->Texto(j.Inspetor->nX, TCopia::Tudo);
         QVERIFY(tudo.startsWith("Camera\t0\t0\t0\n"));
         QVERIFY(tudo.contains("\nT[1]\t1\t0\t0\t-1500\n"));
         QCOMPARE(j.Inspetor->CamX->text(), "0");

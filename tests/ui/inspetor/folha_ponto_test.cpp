@@ -255,11 +255,11 @@ class TesteFolhaPonto : public QObject {
     void segueAoVivo() {
         AbreFolha(*janela);
         Seleciona(*janela, 3, 1);
-        janela->AtualizarAoMover1->trigger();
+        janela->AoVivo->AtualizarAoMover1->trigger();
         janela->TrackBarX->setValue(-400);
         janela->TrackBarY->setValue(800);
         QApplication::processEvents();
-        QCOMPARE(janela->RedesenhosAoVivo(), 1);
+        QCOMPARE(janela->AoVivo->Redesenhos(), 1);
         QCOMPARE(janela->Cena.PosCamera[1], -400.0);
         ConfereRota(3, 1);
         // a failing position leaves the road of the picture on screen
@@ -309,7 +309,7 @@ class TesteFolhaPonto : public QObject {
         const TFolhaPonto& f = AbreFolha(*janela);
         Seleciona(*janela, 1, 2);
         const QString semDivisao = f.Pixel->text();
-        janela->Cena.PerspectivaTotal = true;
+        janela->Documento.Calculo().PerspectivaTotal = true;
         QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
         const TPonto p = janela->Cena.RedeControle(1, 2);
         TVetor v, r;
@@ -330,7 +330,7 @@ class TesteFolhaPonto : public QObject {
         QCOMPARE(f.Pixel->text(), QString::fromUtf8("Sem pixel: w ≤ 0"));
         LegendasCabem(f);
         // back without division: the same point has its pixel, the marker's
-        janela->Cena.PerspectivaTotal = false;
+        janela->Documento.Calculo().PerspectivaTotal = false;
         QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
         QCOMPARE(f.Pixel->text(), TextoPixel(PixelMarcador(*janela, 1, 2)));
         QVERIFY(f.Linhas[TLinhas::Dividido].Estado->isVisibleTo(f.TabPonto));
@@ -356,7 +356,7 @@ class TesteFolhaPonto : public QObject {
     void estouro() {
         const TFolhaPonto& f = AbreFolha(*janela);
         Seleciona(*janela, 1, 1);
-        janela->Cena.RedeControle(1, 1) = {1.7e308, 1.7e308, 1.7e308};
+        janela->Documento.Calculo().RedeControle(1, 1) = {1.7e308, 1.7e308, 1.7e308};
         janela->VisaoClick();
         QVERIFY(erros.caixas.isEmpty());
         QCOMPARE(Campo(f, TLinhas::Mundo, 0), "1,7E308");

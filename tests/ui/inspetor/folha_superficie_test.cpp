@@ -101,14 +101,14 @@ class TesteFolhaSuperficie : public QObject {
     void linhaDeComandoEscreveOMesmo() {
         TFolhaSuperficie& f = *janela->FolhaSuperficie;
         // a net that is not flat, and both orders on the sheet
-        janela->Cena.RedeControle(2, 3) = {-20.25, 210, 40};
-        janela->Cena.RedeControle(4, 1).y = -75;
-        janela->RedesenhaComoSetar();
+        janela->Documento.Calculo().RedeControle(2, 3) = {-20.25, 210, 40};
+        janela->Documento.Calculo().RedeControle(4, 1).y = -75;
+        janela->Passos->RedesenhaComoSetar();
         Digita(f.ParametroS, QStringLiteral("0,3"));
         Digita(f.ParametroT, QStringLiteral("0,7"));
         QTemporaryDir pasta;
         const QString cena = pasta.filePath(QStringLiteral("c.mavo3d"));
-        QVERIFY(janela->SalvaCena(cena));
+        QVERIFY(janela->Arquivos->SalvaCena(cena));
 
         QProcess programa;
         programa.start(QStringLiteral(MAVO3D),

@@ -39,7 +39,7 @@ void MostraInspetor(TPrincipal& j) {
 }
 
 void Liga(TPrincipal& j, bool ligado) {
-    if (j.ValoresCompletos1->isChecked() != ligado) j.ValoresCompletos1->trigger();
+    if (j.Leitura->ValoresCompletos1->isChecked() != ligado) j.Leitura->ValoresCompletos1->trigger();
     QApplication::processEvents();
 }
 
@@ -315,25 +315,25 @@ class TesteValoresCompletos : public QObject {
         Seleciona(j, 2, 2);
         j.Inspetor->Paginas->setCurrentWidget(j.FolhaPonto->TabPonto);
         QTest::qWait(50);
-        const int antes = j.ValoresCompletos->Ajustes();
+        const int antes = j.Leitura->ValoresCompletos->Ajustes();
         QTest::qWait(200);
-        QCOMPARE(j.ValoresCompletos->Ajustes(), antes);
+        QCOMPARE(j.Leitura->ValoresCompletos->Ajustes(), antes);
         Camera(j, 1000, 500, 2000);
         QTest::qWait(50);
-        const int depois = j.ValoresCompletos->Ajustes();
+        const int depois = j.Leitura->ValoresCompletos->Ajustes();
         QVERIFY(depois > antes);
         QTest::qWait(200);
-        QCOMPARE(j.ValoresCompletos->Ajustes(), depois);
+        QCOMPARE(j.Leitura->ValoresCompletos->Ajustes(), depois);
     }
 
     // Kept for the next runs; off at first.
     void guardadoNaConfiguracao() {
-        QVERIFY(!janela->ValoresCompletos1->isChecked());
+        QVERIFY(!janela->Leitura->ValoresCompletos1->isChecked());
         QVERIFY(!LeConfiguracao("inspetor/valoresCompletos").isValid());
         Liga(*janela, true);
         QCOMPARE(LeConfiguracao("inspetor/valoresCompletos").toBool(), true);
         auto outra = JanelaMostrada();
-        QVERIFY(outra->ValoresCompletos1->isChecked());
+        QVERIFY(outra->Leitura->ValoresCompletos1->isChecked());
         MostraInspetor(*outra);
         QVERIFY(outra->Panel2->width() > 133);
         QVERIFY(CaixaMostraTudo(outra->Inspetor->nX));
@@ -350,7 +350,7 @@ class TesteValoresCompletos : public QObject {
         Liga(*janela, true);
         QCOMPARE(erros.caixas.size(), 1);
         QVERIFY(erros.caixas[0].second.contains("cannot be written"));
-        QVERIFY(janela->ValoresCompletos->Ligado());
+        QVERIFY(janela->Leitura->ValoresCompletos->Ligado());
         QVERIFY(QDir(caminho).removeRecursively());
     }
 

@@ -108,11 +108,11 @@ void Roda(QWidget* w, int graus8) {
 // The outside picture as the render layer draws it for the window's scene, main picture and
 // orbit.
 QImage Referencia(const TPrincipal& j, const TCameraMundo& camera) {
-    const TVisaoExterna* v = j.VistaExterna->Visao;
+    const TVisaoExterna* v = j.Doca->VistaExterna->Visao;
     CanvasRaster tela(v->width(), v->height());
     const TLegenda legenda = LegendaExterna();
     DesenhaVistaExterna(tela, {v->width(), v->height()}, v->Orbita(), j.Cena, camera,
-                        j.TamanhoVisao(), {&j.Desenho(), &legenda});
+                        j.TamanhoVisao(), {&j.Imagem->Gravado(), &legenda});
     return tela.Imagem().copy();
 }
 
@@ -126,7 +126,7 @@ QRect Desenhado(const QImage& imagem, int topo) {
 }
 
 QImage Externa(const TPrincipal& j) {
-    const QImage* i = j.VistaExterna->Visao->Imagem();
+    const QImage* i = j.Doca->VistaExterna->Visao->Imagem();
     return i ? i->copy() : QImage();
 }
 
@@ -190,9 +190,9 @@ class TesteVistaExterna : public QObject {
         QVERIFY(!doca->isFloating());
         QCOMPARE(janela->dockWidgetArea(doca), Qt::RightDockWidgetArea);
         QVERIFY(doca->features() & QDockWidget::DockWidgetFloatable);
-        QCOMPARE(janela->VistaExterna->Visao->Enquadrar1->objectName(), "Enquadrar1");
-        QCOMPARE(janela->VistaExterna->Visao->ExportarExterna1->objectName(), "ExportarExterna1");
-        QVERIFY(doca->findChild<QWidget*>("VisaoExterna") == janela->VistaExterna->Visao);
+        QCOMPARE(janela->Doca->VistaExterna->Visao->Enquadrar1->objectName(), "Enquadrar1");
+        QCOMPARE(janela->Doca->VistaExterna->Visao->ExportarExterna1->objectName(), "ExportarExterna1");
+        QVERIFY(doca->findChild<QWidget*>("VisaoExterna") == janela->Doca->VistaExterna->Visao);
         QVERIFY(!janela->Cena.PerspectivaTotal);
         QVERIFY(erros.caixas.isEmpty());
     }
@@ -209,18 +209,18 @@ class TesteVistaExterna : public QObject {
 
         Abre();
         QVERIFY(doca->isVisible());
-        QVERIFY(janela->VistaExterna1->isChecked());
-        TVisaoExterna* v = janela->VistaExterna->Visao;
+        QVERIFY(janela->Doca->VistaExterna1->isChecked());
+        TVisaoExterna* v = janela->Doca->VistaExterna->Visao;
         Arrasta(v, {100, 100}, {160, 70});
         Roda(v, 240);
         QTest::mouseDClick(v, Qt::LeftButton, {}, {50, 50});
         QCOMPARE(Imagem(*janela), antes);
         QCOMPARE(janela->Visao->size(), tamanho);
 
-        janela->VistaExterna1->trigger();
+        janela->Doca->VistaExterna1->trigger();
         QApplication::processEvents();
         QVERIFY(doca->isHidden());
-        QVERIFY(!janela->VistaExterna1->isChecked());
+        QVERIFY(!janela->Doca->VistaExterna1->isChecked());
         QCOMPARE(Imagem(*janela), antes);
         QCOMPARE(Estado(*janela), estado);
         QCOMPARE(janela->Visao->size(), tamanho);
@@ -231,7 +231,7 @@ class TesteVistaExterna : public QObject {
     // again: the outside picture follows every step and the main one none.
     void orbita() {
         Abre();
-        TVisaoExterna* v = janela->VistaExterna->Visao;
+        TVisaoExterna* v = janela->Doca->VistaExterna->Visao;
         const QImage principal = Imagem(*janela);
         const QImage inicial = Externa(*janela);
         const TOrbita enquadrada = v->Orbita();
@@ -264,7 +264,7 @@ class TesteVistaExterna : public QObject {
     // framing stays, until "Enquadrar" (F, or its menu item) frames again.
     void enquadrar() {
         Abre();
-        TVisaoExterna* v = janela->VistaExterna->Visao;
+        TVisaoExterna* v = janela->Doca->VistaExterna->Visao;
         const TOrbita antes = v->Orbita();
         Camera(*janela, 300, 200, 400);
         QVERIFY(v->Orbita().Distancia < antes.Distancia);  // a nearer camera, a nearer framing
@@ -306,7 +306,7 @@ class TesteVistaExterna : public QObject {
         Abre();
         Camera(*janela, x, y, z);
         QVERIFY(erros.caixas.isEmpty());
-        const TVisaoExterna* v = janela->VistaExterna->Visao;
+        const TVisaoExterna* v = janela->Doca->VistaExterna->Visao;
         const QImage imagem = Externa(*janela);
         const TTamanho t = v->Tamanho();
         const int topo = AlturaLegenda(t, false, true);
@@ -327,7 +327,7 @@ class TesteVistaExterna : public QObject {
         Abre();
         const QImage inicial = Externa(*janela);
         janela->TrackBarX->setValue(300);  // not applied yet: the outside view keeps its camera
-        janela->VistaExterna->Atualiza();
+        janela->Doca->VistaExterna->Atualiza();
         QCOMPARE(Externa(*janela), inicial);
 
         Camera(*janela, 1000, 500, 2000);
@@ -350,7 +350,7 @@ class TesteVistaExterna : public QObject {
     // the last good camera, as the main view keeps its last good picture.
     void segueOModoAoVivo() {
         Abre();
-        janela->AtualizarAoMover1->trigger();
+        janela->AoVivo->AtualizarAoMover1->trigger();
         janela->TrackBarZ->setValue(400);
         QApplication::processEvents();
         QCOMPARE(janela->Inspetor->CamZ->text(), "400");
@@ -381,7 +381,7 @@ class TesteVistaExterna : public QObject {
         QVERIFY(!camera.Eixos);
         const QImage externa = Externa(*janela);
         QCOMPARE(externa, Referencia(*janela, camera));
-        const TVisaoExterna* v = janela->VistaExterna->Visao;
+        const TVisaoExterna* v = janela->Doca->VistaExterna->Visao;
         const TTamanho t{v->width(), v->height()};
         const TPixel o = PixelDoPonto({0, 0, 0}, MatrizOrbita(v->Orbita(), t), t);
         QCOMPARE(externa.pixelColor(int(o.x), int(o.y)), QColor(64, 64, 64));
@@ -400,7 +400,7 @@ class TesteVistaExterna : public QObject {
         doca->setFloating(true);
         doca->resize(600, 450);
         QApplication::processEvents();
-        TVisaoExterna* v = janela->VistaExterna->Visao;
+        TVisaoExterna* v = janela->Doca->VistaExterna->Visao;
         QCOMPARE(Externa(*janela).size(), v->size());
         QVERIFY(v->width() > 500);
         QCOMPARE(Externa(*janela),
@@ -421,7 +421,7 @@ class TesteVistaExterna : public QObject {
             QTRY_COMPARE(janela->Visao->size(), QSize(708, 400));
             QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
             QCOMPARE(Imagem(*janela), camera);
-            QCOMPARE(Externa(*janela).size(), janela->VistaExterna->Visao->size());
+            QCOMPARE(Externa(*janela).size(), janela->Doca->VistaExterna->Visao->size());
         }
         QVERIFY(!(doca->allowedAreas() & Qt::BottomDockWidgetArea));
         QVERIFY(!(doca->allowedAreas() & Qt::TopDockWidgetArea));
@@ -441,7 +441,7 @@ class TesteVistaExterna : public QObject {
         QCOMPARE(janela->Visao->size(), QSize(708, 400));
         QCOMPARE(Imagem(*janela), antes);
         QVERIFY(doca->geometry().left() >= janela->Visao->mapTo(janela.get(), QPoint(708, 0)).x());
-        QCOMPARE(Externa(*janela).size(), janela->VistaExterna->Visao->size());
+        QCOMPARE(Externa(*janela).size(), janela->Doca->VistaExterna->Visao->size());
 
         doca->setFloating(true);
         QTRY_COMPARE(janela->size(), tamanho);
@@ -449,7 +449,7 @@ class TesteVistaExterna : public QObject {
         doca->setFloating(false);
         QTRY_VERIFY(janela->width() > tamanho.width() + 300);
         QCOMPARE(janela->Visao->size(), QSize(708, 400));
-        janela->VistaExterna1->trigger();
+        janela->Doca->VistaExterna1->trigger();
         QTRY_COMPARE(janela->size(), tamanho);
         QCOMPARE(Imagem(*janela), antes);
         QVERIFY(erros.caixas.isEmpty());
@@ -487,7 +487,7 @@ class TesteVistaExterna : public QObject {
         QTemporaryDir pasta;
         Camera(*janela, 900, 700, 1300);
         Abre();
-        const QSize t = janela->VistaExterna->Visao->size();
+        const QSize t = janela->Doca->VistaExterna->Visao->size();
         const TSaidaPrograma s = RodaPrograma(
             MAVO3D, {"--exportar-externa", "linha.png", "--camera", "900,700,1300", "--tamanho",
                      QStringLiteral("%1x%2").arg(t.width()).arg(t.height())},
@@ -501,7 +501,7 @@ class TesteVistaExterna : public QObject {
         QVERIFY(janela->Cena.Selecionado);
         const QString png = pasta.filePath("externa.png");
         DefineEscolheArquivo([&png](TDialogo, const QString&) { return png; });
-        janela->VistaExterna->Visao->ExportarExterna1->trigger();
+        janela->Doca->VistaExterna->Visao->ExportarExterna1->trigger();
         DefineEscolheArquivo({});
         QVERIFY(erros.caixas.isEmpty());
         QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32),
@@ -514,15 +514,15 @@ class TesteVistaExterna : public QObject {
         Abre();
         doca->close();
         QApplication::processEvents();
-        QVERIFY(!janela->VistaExterna1->isChecked());
+        QVERIFY(!janela->Doca->VistaExterna1->isChecked());
     }
 
   private:
     // Opens the outside view and waits until the window has settled around the dock.
     void Abre() {
-        janela->VistaExterna1->trigger();
+        janela->Doca->VistaExterna1->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(doca));
-        if (!doca->isFloating()) QTRY_VERIFY(doca->width() >= janela->VistaExterna->LarguraDesejada() - 20);
+        if (!doca->isFloating()) QTRY_VERIFY(doca->width() >= janela->Doca->VistaExterna->LarguraDesejada() - 20);
         QApplication::processEvents();
     }
 
@@ -545,8 +545,8 @@ class TestePerspectivaTotal : public QObject {
     void alternarDaOQueCameraDa() {
         const QImage inicio = Imagem(*janela);
         janela->TrackBarX->setValue(900);  // the switch redraws as "Camera" does: this applies
-        janela->PerspectivaTotal1->trigger();
-        QVERIFY(janela->PerspectivaTotal1->isChecked());
+        janela->Auxilios->PerspectivaTotal1->trigger();
+        QVERIFY(janela->Auxilios->PerspectivaTotal1->isChecked());
         QVERIFY(janela->Cena.PerspectivaTotal);
         QCOMPARE(janela->Inspetor->CamX->text(), "900");
         const QImage com = Imagem(*janela);
@@ -555,8 +555,8 @@ class TestePerspectivaTotal : public QObject {
         QCOMPARE(Imagem(*janela), com);
         QCOMPARE(Estado(*janela), estadoCom);
 
-        janela->PerspectivaTotal1->trigger();
-        QVERIFY(!janela->PerspectivaTotal1->isChecked());
+        janela->Auxilios->PerspectivaTotal1->trigger();
+        QVERIFY(!janela->Auxilios->PerspectivaTotal1->isChecked());
         QVERIFY(!janela->Cena.PerspectivaTotal);
         const QImage sem = Imagem(*janela);
         QVERIFY(sem != com);
@@ -571,8 +571,8 @@ class TestePerspectivaTotal : public QObject {
         QTest::mouseClick(janela->SpeedButton1, Qt::LeftButton);
         const QImage camera = Imagem(*janela);
         const QStringList estado = Estado(*janela);
-        janela->PerspectivaTotal1->trigger();
-        janela->PerspectivaTotal1->trigger();
+        janela->Auxilios->PerspectivaTotal1->trigger();
+        janela->Auxilios->PerspectivaTotal1->trigger();
         QCOMPARE(Imagem(*janela), camera);
         QCOMPARE(Estado(*janela), estado);
     }
@@ -598,7 +598,7 @@ class TestePerspectivaTotal : public QObject {
         QFETCH(int, z);
         QFETCH(int, i);
         QFETCH(int, j);
-        janela->PerspectivaTotal1->trigger();
+        janela->Auxilios->PerspectivaTotal1->trigger();
         Camera(*janela, x, y, z);
         QVERIFY(erros.caixas.isEmpty());
         const TPixel esperado = PixelDividido(x, y, z, janela->Cena.RedeControle(i, j));
@@ -625,7 +625,7 @@ class TestePerspectivaTotal : public QObject {
 
     // The axes follow the mode as well: each letter is written beside its divided end.
     void eixosDivididos() {
-        janela->PerspectivaTotal1->trigger();
+        janela->Auxilios->PerspectivaTotal1->trigger();
         Camera(*janela, 150, 150, 150);
         QVERIFY(erros.caixas.isEmpty());
         const TCor marinho = RGB(0, 0, 128);
@@ -649,7 +649,7 @@ class TestePerspectivaTotal : public QObject {
     // A camera among the control points: those behind it get no marker and no press finds
     // them; the others are picked as usual, without any error.
     void atrasDaCamera() {
-        janela->PerspectivaTotal1->trigger();
+        janela->Auxilios->PerspectivaTotal1->trigger();
         Camera(*janela, 0, 0, 100);
         QVERIFY(erros.caixas.isEmpty());
         for (int i = 1; i <= 4; ++i)
@@ -668,11 +668,11 @@ class TestePerspectivaTotal : public QObject {
 
     // The outside view follows the mode: its markers are divided too.
     void vistaExternaSegueOModo() {
-        janela->VistaExterna1->trigger();
+        janela->Doca->VistaExterna1->trigger();
         auto* doca = janela->findChild<QDockWidget*>("VistaExterna");
         QVERIFY(QTest::qWaitForWindowExposed(doca));
         const QImage sem = Externa(*janela);
-        janela->PerspectivaTotal1->trigger();
+        janela->Auxilios->PerspectivaTotal1->trigger();
         const QImage com = Externa(*janela);
         QVERIFY(com != sem);
         QCOMPARE(com,

@@ -52,7 +52,7 @@ class TesteVisaoHiDpi : public QObject {
   private slots:
     void init() { janela = JanelaMostrada(); }
     void cleanup() {
-        janela->AmpliacaoClick(100);
+        janela->Ampliacao->AmpliacaoClick(100);
         janela.reset();
     }
 
@@ -78,11 +78,11 @@ class TesteVisaoHiDpi : public QObject {
     // and not a doubled picture.
     void vistaExternaNitida() {
         TPrincipal& j = *janela;
-        j.VistaExterna1->trigger();
-        const QWidget* v = j.VistaExterna->Visao;
-        QTRY_VERIFY(v->isVisible() && j.VistaExterna->Visao->Imagem());
-        QTRY_COMPARE(j.VistaExterna->Visao->Imagem()->size(), 2 * v->size());
-        const QImage& img = *j.VistaExterna->Visao->Imagem();
+        j.Doca->VistaExterna1->trigger();
+        const QWidget* v = j.Doca->VistaExterna->Visao;
+        QTRY_VERIFY(v->isVisible() && j.Doca->VistaExterna->Visao->Imagem());
+        QTRY_COMPARE(j.Doca->VistaExterna->Visao->Imagem()->size(), 2 * v->size());
+        const QImage& img = *j.Doca->VistaExterna->Visao->Imagem();
         QCOMPARE(img.devicePixelRatio(), 2.0);
         const int misturados = Misturados(img);
         QVERIFY2(misturados > 100, qPrintable(QString::number(misturados)));
@@ -92,7 +92,7 @@ class TesteVisaoHiDpi : public QObject {
         QFETCH(int, percentual);
         TPrincipal& j = *janela;
         QTRY_COMPARE(j.Tela().Imagem().size(), 2 * j.Visao->size());
-        j.AmpliacaoClick(percentual);
+        j.Ampliacao->AmpliacaoClick(percentual);
         j.TrackBarZ->setValue(1200);
         QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
         const QImage& img = j.Tela().Imagem();

@@ -118,7 +118,7 @@ class TesteVisaoTamanho : public QObject {
         erros.caixas.clear();
     }
     void cleanup() {
-        if (janela) janela->AmpliacaoClick(100);
+        if (janela) janela->Ampliacao->AmpliacaoClick(100);
         janela.reset();
     }
 
@@ -216,13 +216,13 @@ class TesteVisaoTamanho : public QObject {
     void umaVezPorPassagem() {
         TPrincipal& j = *janela;
         QApplication::processEvents();
-        const int antes = j.VisoesRefeitas();
+        const int antes = j.Imagem->Refeitas();
         // a child's resize is told at once: five in this pass
         for (int k = 1; k <= 5; ++k) j.Visao->resize(708 + 10 * k, 400 + 10 * k);
-        QCOMPARE(j.VisoesRefeitas(), antes);
+        QCOMPARE(j.Imagem->Refeitas(), antes);
         QTRY_VERIFY(Acompanha(j));
         QApplication::processEvents();
-        QCOMPARE(j.VisoesRefeitas(), antes + 1);
+        QCOMPARE(j.Imagem->Refeitas(), antes + 1);
         QCOMPARE(j.Tela().Imagem().size(), QSize(758, 450));
     }
 
@@ -230,7 +230,7 @@ class TesteVisaoTamanho : public QObject {
     // and a later one that works takes the message back.
     void falhaNaBarraDeStatus() {
         TPrincipal& j = *janela;
-        j.Cena.RedeControle(2, 2) = {1e300, 1e300, 1e300};
+        j.Documento.Calculo().RedeControle(2, 2) = {1e300, 1e300, 1e300};
         QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
         QCOMPARE(erros.caixas.size(), 1);
         QCOMPARE(erros.caixas[0].second, "Invalid floating point operation.");
@@ -238,7 +238,7 @@ class TesteVisaoTamanho : public QObject {
         QCOMPARE(erros.caixas.size(), 1);
         QCOMPARE(j.StatusPanels[3]->text(),
                  "Invalid floating point operation while drawing the view at 748 × 400 pixels.");
-        InicializaControle(j.Cena.RedeControle);
+        InicializaControle(j.Documento.Calculo().RedeControle);
         Redimensiona(j, j.width() - 40, j.height());
         QCOMPARE(j.StatusPanels[3]->text(), QString());
         QCOMPARE(erros.caixas.size(), 1);
@@ -249,7 +249,7 @@ class TesteVisaoTamanho : public QObject {
     void docaAlargaAJanela() {
         TPrincipal& j = *janela;
         const int largura = j.width();
-        j.VistaExterna1->trigger();
+        j.Doca->VistaExterna1->trigger();
         auto* doca = j.findChild<QDockWidget*>("VistaExterna");
         QVERIFY(QTest::qWaitForWindowExposed(doca));
         j.addDockWidget(Qt::RightDockWidgetArea, doca);
@@ -266,10 +266,10 @@ class TesteVisaoTamanho : public QObject {
 
     void menuDeAmpliacao() {
         TPrincipal& j = *janela;
-        QCOMPARE(j.Ampliacao1->objectName(), "Ampliacao1");
-        QCOMPARE(j.Ampliacao1->title(), QString::fromUtf8("Ampliação"));
-        QVERIFY(j.Exibir1->actions().contains(j.Ampliacao1->menuAction()));
-        const QList<QAction*> itens = j.Ampliacao1->actions();
+        QCOMPARE(j.Ampliacao->Ampliacao1->objectName(), "Ampliacao1");
+        QCOMPARE(j.Ampliacao->Ampliacao1->title(), QString::fromUtf8("Ampliação"));
+        QVERIFY(j.Exibir1->actions().contains(j.Ampliacao->Ampliacao1->menuAction()));
+        const QList<QAction*> itens = j.Ampliacao->Ampliacao1->actions();
         QCOMPARE(itens.size(), 4);
         const char* nomes[] = {"Ampliacao100", "Ampliacao150", "Ampliacao200", "Ampliacao300"};
         const char* textos[] = {"100%", "150%", "200%", "300%"};
@@ -280,7 +280,7 @@ class TesteVisaoTamanho : public QObject {
             QVERIFY(itens[k]->actionGroup() && itens[k]->actionGroup()->isExclusive());
             QCOMPARE(itens[k]->isChecked(), k == 0);
         }
-        QCOMPARE(j.Ampliacao(), 100);
+        QCOMPARE(j.Imagem->Ampliacao(), 100);
         QCOMPARE(j.TamanhoVisao().Escala, 1.0);
     }
 
@@ -297,7 +297,7 @@ class TesteVisaoTamanho : public QObject {
                       {Qt::Key_Minus, 100}, {Qt::Key_Equal, 150}};
         for (const auto& p : passos) {
             Tecla(p.tecla, Qt::ControlModifier);
-            QCOMPARE(j.Ampliacao(), p.percentual);
+            QCOMPARE(j.Imagem->Ampliacao(), p.percentual);
             QCOMPARE(j.TamanhoVisao().Escala, p.percentual / 100.0);
             QVERIFY(j.findChild<QAction*>(QStringLiteral("Ampliacao%1").arg(p.percentual))
                         ->isChecked());
@@ -314,11 +314,11 @@ class TesteVisaoTamanho : public QObject {
         Tecla(Qt::Key_E, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), j.Exibir1);
         Tecla(Qt::Key_O);
-        QTRY_COMPARE(QApplication::activePopupWidget(), j.Ampliacao1);
+        QTRY_COMPARE(QApplication::activePopupWidget(), j.Ampliacao->Ampliacao1);
         Tecla(Qt::Key_2);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(j.Ampliacao(), 200);
-        QVERIFY(j.Ampliacao200->isChecked());
+        QCOMPARE(j.Imagem->Ampliacao(), 200);
+        QVERIFY(j.Ampliacao->Ampliacao200->isChecked());
     }
 
     // At 200 % the picture is twice as large about the centre: markers at the mapping with
@@ -329,7 +329,7 @@ class TesteVisaoTamanho : public QObject {
         Camera(j, 1100, 500, 2000);
         QCOMPARE(Imagem(j), guardada.convertToFormat(QImage::Format_RGB32));
         const TPixel a1 = PixelMarcador(j, 1, 1), b1 = PixelMarcador(j, 4, 4);
-        j.Ampliacao200->trigger();
+        j.Ampliacao->Ampliacao200->trigger();
         // drawn again at once, by the same command
         QCOMPARE(j.TamanhoVisao().Escala, 2.0);
         const QImage dobro = Imagem(j);
@@ -343,7 +343,7 @@ class TesteVisaoTamanho : public QObject {
         QCOMPARE(j.Tela().LarguraLinha(), 2);
         CadaMarcadorSelecionado(j);
         QTest::mouseClick(j.Visao, Qt::LeftButton, {}, QPoint(1, 1));  // nothing selected
-        j.Ampliacao100->trigger();
+        j.Ampliacao->Ampliacao100->trigger();
         Camera(j, 1100, 500, 2000);
         QCOMPARE(Imagem(j), guardada.convertToFormat(QImage::Format_RGB32));
     }
@@ -355,10 +355,10 @@ class TesteVisaoTamanho : public QObject {
             int percentual, perto, longe;
         } casos[] = {{100, 4, 5}, {150, 7, 8}, {200, 9, 10}, {300, 14, 15}};
         for (const auto& c : casos) {
-            j.AmpliacaoClick(c.percentual);
+            j.Ampliacao->AmpliacaoClick(c.percentual);
             for (int i = 1; i <= 4; ++i)
-                for (int k = 1; k <= 4; ++k) j.Cena.RedeProjetada(i, k) = {1e6, 1e6, 0};
-            j.Cena.RedeProjetada(2, 3) = {20, 10, 0};
+                for (int k = 1; k <= 4; ++k) j.Documento.Calculo().RedeProjetada(i, k) = {1e6, 1e6, 0};
+            j.Documento.Calculo().RedeProjetada(2, 3) = {20, 10, 0};
             const QPoint m = NoControle(j, 2, 3);
             QCOMPARE(m, QPoint(354 + 20 * c.percentual / 100, 200 - 10 * c.percentual / 100));
             for (const QPoint d : {QPoint(c.perto, -c.perto), QPoint(-c.perto, c.perto)}) {
@@ -375,19 +375,19 @@ class TesteVisaoTamanho : public QObject {
 
     // The zoom is kept for the next run; a value that is not a zoom is taken as 100.
     void ampliacaoGuardada() {
-        janela->Ampliacao300->trigger();
+        janela->Ampliacao->Ampliacao300->trigger();
         janela.reset();
         janela = JanelaMostrada();
-        QCOMPARE(janela->Ampliacao(), 300);
-        QVERIFY(janela->Ampliacao300->isChecked());
+        QCOMPARE(janela->Imagem->Ampliacao(), 300);
+        QVERIFY(janela->Ampliacao->Ampliacao300->isChecked());
         QCOMPARE(janela->TamanhoVisao().Escala, 3.0);
         QCOMPARE(janela->Tela().LarguraLinha(), 3);
         janela.reset();
         for (const char* ruim : {"250", "abc", "-100", ""}) {
             GravaConfiguracao("interface/ampliacao", QString::fromLatin1(ruim));
             janela = JanelaMostrada();
-            QCOMPARE(janela->Ampliacao(), 100);
-            QVERIFY(janela->Ampliacao100->isChecked());
+            QCOMPARE(janela->Imagem->Ampliacao(), 100);
+            QVERIFY(janela->Ampliacao->Ampliacao100->isChecked());
             janela.reset();
         }
         janela = JanelaMostrada();
@@ -398,14 +398,14 @@ class TesteVisaoTamanho : public QObject {
     void exportaNoTamanhoDaVisao() {
         TPrincipal& j = *janela;
         Redimensiona(j, 1000, 700);
-        j.Ampliacao150->trigger();
+        j.Ampliacao->Ampliacao150->trigger();
         Camera(j, 900, 1200, -400);
         QTemporaryDir pasta;
-        QVERIFY(j.ExportaImagem(pasta.filePath("v.png")));
+        QVERIFY(j.Arquivos->ExportaImagem(pasta.filePath("v.png")));
         const QImage png(pasta.filePath("v.png"));
         QCOMPARE(png.size(), j.Visao->size());
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32), Imagem(j));
-        QVERIFY(j.ExportaImagem(pasta.filePath("v.svg")));
+        QVERIFY(j.Arquivos->ExportaImagem(pasta.filePath("v.svg")));
         QSvgRenderer svg(pasta.filePath("v.svg"));
         QVERIFY(svg.isValid());
         QCOMPARE(svg.defaultSize(), j.Visao->size());

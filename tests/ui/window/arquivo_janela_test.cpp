@@ -139,8 +139,8 @@ class TesteArquivoJanela : public QObject {
     void menuArquivo() {
         const QList<QAction*> itens = janela->menuBar()->actions().value(0)->menu()->actions();
         QCOMPARE(itens.size(), 8);
-        const QList<QAction*> esperados = {janela->AbrirCena1, janela->SalvarCena1,
-                                           janela->SalvarCenaComo1, janela->ExportarImagem1};
+        const QList<QAction*> esperados = {janela->Arquivos->AbrirCena1, janela->Arquivos->SalvarCena1,
+                                           janela->Arquivos->SalvarCenaComo1, janela->Arquivos->ExportarImagem1};
         const QStringList textos = {QString::fromUtf8("Abrir cena…"), "Salvar cena",
                                     QString::fromUtf8("Salvar cena como…"),
                                     QString::fromUtf8("Exportar imagem…")};
@@ -151,7 +151,7 @@ class TesteArquivoJanela : public QObject {
             QCOMPARE(itens[k]->shortcut().toString(), atalhos[k]);
         }
         QVERIFY(itens[4]->isSeparator());
-        QCOMPARE(itens[5], janela->Exemplos1->menuAction());
+        QCOMPARE(itens[5], janela->Arquivos->Exemplos1->menuAction());
         QVERIFY(itens[6]->isSeparator());
         QCOMPARE(itens[7], janela->Sair1);
     }
@@ -175,22 +175,22 @@ class TesteArquivoJanela : public QObject {
 
     void salvarEAbrirMesmaCena() {
         QFETCH(double, extremo);
-        TRede& r = janela->Cena.RedeControle;
+        TRede& r = janela->Documento.Calculo().RedeControle;
         r(1, 1) = {-0.0, 0.1, 1.0 / 3};
         r(2, 3) = {extremo, -extremo, 75.25};
         r(4, 4) = {-150, 120, -0.0};
         Cor(*janela, RGB(200, 10, 30), Qt::LeftButton);
         Cor(*janela, RGB(0, 90, 0), Qt::RightButton);
         Camera(*janela, 900, -250, 1300);
-        const TDadosCena dados = janela->DadosAtuais();
+        const TDadosCena dados = janela->Documento.Dados();
         const QImage picture = Imagem(*janela);
         const auto errosAntes = erros.caixas;
-        QVERIFY(janela->SalvaCena(pasta.filePath("cena.mavo3d")));
+        QVERIFY(janela->Arquivos->SalvaCena(pasta.filePath("cena.mavo3d")));
 
         janela = JanelaMostrada();  // a new start, the default scene drawn
         erros.caixas.clear();
-        QVERIFY(janela->AbreCena(pasta.filePath("cena.mavo3d")));
-        QVERIFY(janela->DadosAtuais() == dados);
+        QVERIFY(janela->Arquivos->AbreCena(pasta.filePath("cena.mavo3d")));
+        QVERIFY(janela->Documento.Dados() == dados);
         QCOMPARE(janela->Cena.PosCamera[2], -250.0);
         QCOMPARE(janela->TrackBarY->value(), -250);
         QCOMPARE(janela->StatusPanels[1]->text(), "Y: -250");
@@ -209,7 +209,7 @@ class TesteArquivoJanela : public QObject {
         GravaCena(pasta.filePath("barras.mavo3d"), d);
         Seleciona(*janela, 2, 2);
         QVERIFY(janela->Cena.Selecionado);
-        QVERIFY(janela->AbreCena(pasta.filePath("barras.mavo3d")));
+        QVERIFY(janela->Arquivos->AbreCena(pasta.filePath("barras.mavo3d")));
         QVERIFY(!janela->Cena.Selecionado);
         QCOMPARE(janela->PtControleX->text(), "");
         QCOMPARE(janela->SelCoord->text(), "[i,j]");
@@ -244,29 +244,29 @@ class TesteArquivoJanela : public QObject {
             QDir(pasta.path()).mkdir("ruim.mavo3d");
         else
             Escreve(caminho, texto);
-        QVERIFY(janela->SalvaCena(pasta.filePath("boa.mavo3d")));
+        QVERIFY(janela->Arquivos->SalvaCena(pasta.filePath("boa.mavo3d")));
         janela->TrackBarX->setValue(321);
         Seleciona(*janela, 3, 1);
-        const TDadosCena antes = janela->DadosAtuais();
+        const TDadosCena antes = janela->Documento.Dados();
         const QImage imagem = Imagem(*janela);
         const QString titulo = janela->windowTitle();
 
-        QVERIFY(!janela->AbreCena(caminho));
+        QVERIFY(!janela->Arquivos->AbreCena(caminho));
         QCOMPARE(erros.caixas.size(), 1);
         QCOMPARE(erros.caixas[0].first, Titulo());
         QCOMPARE(erros.caixas[0].second, mensagem);
-        QVERIFY(janela->DadosAtuais() == antes);
+        QVERIFY(janela->Documento.Dados() == antes);
         QCOMPARE(Imagem(*janela), imagem);
         QVERIFY(janela->Cena.Selecionado);
         QCOMPARE(janela->SelCoord->text(), "[3,1]");
         QCOMPARE(janela->TrackBarX->value(), 321);
         QCOMPARE(janela->windowTitle(), titulo);
-        QCOMPARE(janela->ArquivoCena(), pasta.filePath("boa.mavo3d"));
+        QCOMPARE(janela->Documento.Arquivo(), pasta.filePath("boa.mavo3d"));
         QVERIFY(janela->isWindowModified());
     }
 
     void marcaDeAlteracoes() {
-        QVERIFY(janela->SalvaCena(pasta.filePath("marca.mavo3d")));
+        QVERIFY(janela->Arquivos->SalvaCena(pasta.filePath("marca.mavo3d")));
         QCOMPARE(janela->windowTitle(), "marca.mavo3d[*] - " + Titulo());
         QVERIFY(!janela->isWindowModified());
         Camera(*janela, 1500, 1500, 1500);  // the bars move to where the camera already was
@@ -280,21 +280,21 @@ class TesteArquivoJanela : public QObject {
         janela->PtControleY->setText("-7,5");
         QTest::mouseClick(janela->SpBtSel, Qt::LeftButton);
         QVERIFY(janela->isWindowModified());
-        QVERIFY(janela->SalvaCena(janela->ArquivoCena()));
+        QVERIFY(janela->Arquivos->SalvaCena(janela->Documento.Arquivo()));
         QVERIFY(!janela->isWindowModified());
-        QCOMPARE(LeCena(janela->ArquivoCena()).Rede(1, 2).y, -7.5);
+        QCOMPARE(LeCena(janela->Documento.Arquivo()).Rede(1, 2).y, -7.5);
 
         Cor(*janela, RGB(9, 9, 9), Qt::RightButton);
         QVERIFY(janela->isWindowModified());
     }
 
     void fecharPerguntaSoComAlteracoes() {
-        QVERIFY(janela->SalvaCena(pasta.filePath("fecha.mavo3d")));
+        QVERIFY(janela->Arquivos->SalvaCena(pasta.filePath("fecha.mavo3d")));
         QVERIFY(janela->close());  // nothing unsaved: no question
         QVERIFY(perguntas.isEmpty());
 
         janela = JanelaMostrada();
-        QVERIFY(janela->AbreCena(pasta.filePath("fecha.mavo3d")));
+        QVERIFY(janela->Arquivos->AbreCena(pasta.filePath("fecha.mavo3d")));
         Camera(*janela, 10, 20, 30);
         resposta = TResposta::Cancelar;
         QVERIFY(!janela->close());
@@ -308,7 +308,7 @@ class TesteArquivoJanela : public QObject {
         QCOMPARE(LeCena(pasta.filePath("fecha.mavo3d")).Camera, (std::array<int, 3>{10, 20, 30}));
 
         janela = JanelaMostrada();
-        QVERIFY(janela->AbreCena(pasta.filePath("fecha.mavo3d")));
+        QVERIFY(janela->Arquivos->AbreCena(pasta.filePath("fecha.mavo3d")));
         Camera(*janela, 11, 20, 30);
         resposta = TResposta::Descartar;
         QVERIFY(janela->close());
@@ -317,7 +317,7 @@ class TesteArquivoJanela : public QObject {
 
     // A save that fails while closing keeps the window open, so nothing is lost.
     void salvarQueFalhaNaoFecha() {
-        QVERIFY(janela->SalvaCena(pasta.filePath("sumira.mavo3d")));
+        QVERIFY(janela->Arquivos->SalvaCena(pasta.filePath("sumira.mavo3d")));
         Camera(*janela, 10, 20, 30);
         QFile::remove(pasta.filePath("sumira.mavo3d"));
         QDir(pasta.path()).mkdir("sumira.mavo3d");  // a folder now in the way
@@ -332,21 +332,21 @@ class TesteArquivoJanela : public QObject {
     void menuUsaOsDialogos() {
         GravaCena(pasta.filePath("menu.mavo3d"), CenaPadrao());
         escolha.clear();  // cancelled: nothing happens
-        janela->AbrirCena1->trigger();
-        QCOMPARE(janela->ArquivoCena(), QString());
+        janela->Arquivos->AbrirCena1->trigger();
+        QCOMPARE(janela->Documento.Arquivo(), QString());
         escolha = pasta.filePath("menu.mavo3d");
-        janela->AbrirCena1->trigger();
-        QCOMPARE(janela->ArquivoCena(), escolha);
-        janela->SalvarCena1->trigger();  // a file in play: saved without asking where
+        janela->Arquivos->AbrirCena1->trigger();
+        QCOMPARE(janela->Documento.Arquivo(), escolha);
+        janela->Arquivos->SalvarCena1->trigger();  // a file in play: saved without asking where
         QCOMPARE(dialogos, (QList<int>{int(TDialogo::AbrirCena), int(TDialogo::AbrirCena)}));
 
         janela = JanelaMostrada();
         escolha = pasta.filePath("nova.mavo3d");
-        janela->SalvarCena1->trigger();  // no file yet: "Salvar cena como…"
+        janela->Arquivos->SalvarCena1->trigger();  // no file yet: "Salvar cena como…"
         QCOMPARE(dialogos.constLast(), int(TDialogo::SalvarCena));
-        QVERIFY(LeCena(escolha) == janela->DadosAtuais());
+        QVERIFY(LeCena(escolha) == janela->Documento.Dados());
         escolha = pasta.filePath("menu.png");
-        janela->ExportarImagem1->trigger();
+        janela->Arquivos->ExportarImagem1->trigger();
         QCOMPARE(dialogos.constLast(), int(TDialogo::ExportarImagem));
         QCOMPARE(QImage(escolha).convertToFormat(QImage::Format_RGB32), Imagem(*janela));
         QVERIFY(erros.caixas.isEmpty());
@@ -356,39 +356,39 @@ class TesteArquivoJanela : public QObject {
     // settings), else in the home folder.
     void dialogosComecamNaPasta() {
         QFile::remove(ArquivoConfiguracao());
-        janela->AbrirCena1->trigger();
+        janela->Arquivos->AbrirCena1->trigger();
         QCOMPARE(pastas.constLast(), QDir::homePath());
 
         QVERIFY(QDir(pasta.path()).mkpath("salvas"));
         escolha = pasta.filePath("salvas/nova.mavo3d");
-        janela->SalvarCenaComo1->trigger();
-        QCOMPARE(janela->ArquivoCena(), escolha);
+        janela->Arquivos->SalvarCenaComo1->trigger();
+        QCOMPARE(janela->Documento.Arquivo(), escolha);
         QCOMPARE(LeConfiguracao("arquivos/pasta").toString(), pasta.filePath("salvas"));
         QVERIFY(QDir(pasta.path()).mkpath("outra"));
         GravaCena(pasta.filePath("outra/aula.mavo3d"), CenaPadrao());
         escolha = pasta.filePath("outra/aula.mavo3d");
-        janela->AbrirCena1->trigger();
+        janela->Arquivos->AbrirCena1->trigger();
         QCOMPARE(pastas.constLast(), pasta.filePath("salvas"));  // the scene in use
         escolha.clear();
-        janela->ExportarImagem1->trigger();
+        janela->Arquivos->ExportarImagem1->trigger();
         QCOMPARE(pastas.constLast(), pasta.filePath("outra"));
 
         janela = JanelaMostrada();  // no scene in use: the last folder, kept
-        janela->SalvarCenaComo1->trigger();
+        janela->Arquivos->SalvarCenaComo1->trigger();
         QCOMPARE(pastas.constLast(), pasta.filePath("outra"));
         QVERIFY(QDir(pasta.filePath("outra")).removeRecursively());
-        janela->SalvarCenaComo1->trigger();  // gone: home again
+        janela->Arquivos->SalvarCenaComo1->trigger();  // gone: home again
         QCOMPARE(pastas.constLast(), QDir::homePath());
     }
 
     // After an export the status bar says where the picture went; a failed one says nothing.
     void exportacaoNaBarraDeStatus() {
-        QVERIFY(janela->ExportaImagem(pasta.filePath("vista.png")));
+        QVERIFY(janela->Arquivos->ExportaImagem(pasta.filePath("vista.png")));
         QCOMPARE(
             janela->StatusPanels[3]->text(),
             "Imagem exportada para " + QFileInfo(pasta.filePath("vista.png")).absoluteFilePath());
         janela->StatusPanels[3]->clear();
-        QVERIFY(!janela->ExportaImagem(pasta.filePath("falta/vista.png")));
+        QVERIFY(!janela->Arquivos->ExportaImagem(pasta.filePath("falta/vista.png")));
         QCOMPARE(erros.caixas.value(0).second,
                  "vista.png: the folder " + pasta.filePath("falta") + " does not exist.");
         QCOMPARE(janela->StatusPanels[3]->text(), QString());
@@ -398,10 +398,10 @@ class TesteArquivoJanela : public QObject {
     // (never cleared) and selection included.
     void exportaPngESvg() {
         Seleciona(*janela, 2, 4);
-        QVERIFY(janela->ExportaImagem(pasta.filePath("vista.png")));
+        QVERIFY(janela->Arquivos->ExportaImagem(pasta.filePath("vista.png")));
         QCOMPARE(QImage(pasta.filePath("vista.png")).convertToFormat(QImage::Format_RGB32),
                  Imagem(*janela));
-        QVERIFY(janela->ExportaImagem(pasta.filePath("vista.SVG")));
+        QVERIFY(janela->Arquivos->ExportaImagem(pasta.filePath("vista.SVG")));
         const QByteArray svg = Le(pasta.filePath("vista.SVG"));
         QVERIFY(QSvgRenderer(svg).isValid());
         QXmlStreamReader xml(svg);
@@ -416,7 +416,7 @@ class TesteArquivoJanela : public QObject {
         QVERIFY(svg.contains("stroke=\"#000000\""));  // the first floor frame is black
         QVERIFY(svg.contains("stroke=\"#0000ff\""));
 
-        QVERIFY(!janela->ExportaImagem(pasta.filePath("vista.bmp")));
+        QVERIFY(!janela->Arquivos->ExportaImagem(pasta.filePath("vista.bmp")));
         QCOMPARE(erros.caixas.value(0).second, "vista.bmp: a picture is written as .png or .svg.");
         QVERIFY(!QFile::exists(pasta.filePath("vista.bmp")));
     }
@@ -470,11 +470,11 @@ class TesteLinhaComando : public QObject {
 
     // A scene file's camera, net and colours, without --camera.
     void imagemDeUmArquivo() {
-        janela->Cena.RedeControle(3, 3) = {-20, 300, 10};
+        janela->Documento.Calculo().RedeControle(3, 3) = {-20, 300, 10};
         Cor(*janela, RGB(255, 128, 0), Qt::LeftButton);
         Cor(*janela, RGB(0, 0, 0), Qt::RightButton);
         Camera(*janela, 600, 900, -400);
-        QVERIFY(janela->SalvaCena(pasta.filePath("arq.mavo3d")));
+        QVERIFY(janela->Arquivos->SalvaCena(pasta.filePath("arq.mavo3d")));
         const TSaida s = Roda({"--exportar", "arq.png", "arq.mavo3d"}, pasta.path());
         QCOMPARE(s.status, 0);
         QCOMPARE(QImage(pasta.filePath("arq.png")).convertToFormat(QImage::Format_RGB32),

@@ -145,9 +145,9 @@ class TesteLayout : public QObject {
         // "Editar" between the two, undo and redo with nothing to undo yet
         QCOMPARE(menus[1]->text(), "Editar");
         QCOMPARE(menus[1]->menu()->actions(),
-                 (QList<QAction*>{janela->Desfazer1, janela->Refazer1}));
-        QCOMPARE(janela->Desfazer1->text(), "Desfazer");
-        QVERIFY(!janela->Desfazer1->isEnabled() && !janela->Refazer1->isEnabled());
+                 (QList<QAction*>{janela->Editar->Desfazer1, janela->Editar->Refazer1}));
+        QCOMPARE(janela->Editar->Desfazer1->text(), "Desfazer");
+        QVERIFY(!janela->Editar->Desfazer1->isEnabled() && !janela->Editar->Refazer1->isEnabled());
         QCOMPARE(menus[2]->text(), "Exibir");
         QCOMPARE(menus[2]->menu()->actions().value(0), janela->Camera1);
         QCOMPARE(janela->Camera1->text(), "Propriedades da Camera");

@@ -136,7 +136,7 @@ class TesteInicio : public QObject {
 
     // Only the first showing runs the activation: the net keeps its edits afterwards.
     void ativacaoUmaVez() {
-        janela->Cena.RedeControle(1, 1).x = 7;
+        janela->Documento.Calculo().RedeControle(1, 1).x = 7;
         QEvent ativa(QEvent::WindowActivate);
         QApplication::sendEvent(janela.get(), &ativa);
         janela->hide();
@@ -225,7 +225,7 @@ class TesteCamera : public QObject {
     void sobreposicao() {
         QFETCH(int, y);
         QFETCH(bool, pisoPorUltimo);
-        for (auto& linha : janela->Cena.RedeControle.P)
+        for (auto& linha : janela->Documento.Calculo().RedeControle.P)
             for (TPonto& p : linha) p.y = 0;
         Camera(*janela, 1500, y, 1500);
         CanvasRaster piso(708, 400), resto(708, 400);

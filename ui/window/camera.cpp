@@ -1,20 +1,23 @@
 // The camera track bars, the "Camera" command and the menu commands.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QSlider>
 
-#include "render/canvas/canvas_gravado.h"
-#include "render/scene/desenho_cena.h"
-#include "ui/inspetor/inspetor.h"
+#include "document/documento_cena.h"
+#include "ui/camera/camera_ao_vivo.h"
+#include "ui/outside/doca_externa.h"
+#include "ui/view/passos_cena.h"
+#include "ui/window/arquivos.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"
 
 void TPrincipal::TrackBarChange(QSlider* barra, int eixo, const char* prefixo) {
     Protege([=, this] {
         const int p = barra->value();
-        Cena.PosCamera[eixo] = static_cast<double>(p);
+        Documento.DefineCamera(eixo, static_cast<double>(p));
         StatusPanels[eixo - 1]->setText(QLatin1String(prefixo) + QString::number(p));
-        AgendaCameraAoVivo();
+        AoVivo->Agenda();
     });
 }
 
@@ -29,15 +32,7 @@ void TPrincipal::TrackBarZChange() {
 }
 
 void TPrincipal::SpeedButton1Click() {
-    Executa([this] { RedesenhaCamera(); });
-}
-
-void TPrincipal::RedesenhaCamera() {
-    // the window's own pipeline step: inspector, point sheet and outside view follow it
-    DesenhaCamera(Cena, *desenho_, TamanhoVisao(), [this](TVetor camera, TVetor ponto) {
-        CalculaPerspectiva(camera, ponto);
-        sequencia_ = TSequencia::Camera;
-    });
+    Executa([this] { Passos->RedesenhaCamera(); });
 }
 
 void TPrincipal::Camera1Click() {
@@ -53,4 +48,13 @@ void TPrincipal::Sair1Click() {
         // closing may ask to save a scene file first, and be cancelled there
         if (close()) QApplication::quit();
     });
+}
+
+void TPrincipal::closeEvent(QCloseEvent* evento) {
+    if (!Arquivos->PodeDescartar()) {
+        evento->ignore();
+        return;
+    }
+    Doca->Guarda();
+    evento->accept();
 }

@@ -2,8 +2,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "document/documento_cena.h"
 #include "geometry/texto_numero.h"
 #include "render/tela.h"
+#include "ui/view/passos_cena.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/controles.h"
 #include "ui/window/principal.h"
@@ -22,9 +24,7 @@ bool Perto(std::int64_t marcador, std::int64_t mouse, double k) {
 
 void TPrincipal::VisaoMouseDown(Qt::MouseButton, int x, int y) {
     Executa([=, this] {
-        Cena.SelI = -1;
-        Cena.SelJ = -1;
-        Cena.Selecionado = false;
+        Documento.LimpaSelecao();
         // a later row wins; within a row the first column hit
         int selI = -1, selJ = -1;
         const TTamanho visao = TamanhoVisao();
@@ -49,9 +49,7 @@ void TPrincipal::VisaoMouseDown(Qt::MouseButton, int x, int y) {
 
 // What a press on the marker of (i, j) does; the keyboard selects through it too.
 void TPrincipal::Seleciona(int i, int j) {
-    Cena.SelI = i;
-    Cena.SelJ = j;
-    Cena.Selecionado = true;
+    Documento.Seleciona(i, j);
     // any button shows the point it selects, so "Setar" writes where the label says
     MostraSelecionado();
     DesenhaControle();
@@ -79,9 +77,9 @@ void TPrincipal::SpBtSelClick() {
         const double x = ConverteNumero(PtControleX->text().toStdString());
         const double y = ConverteNumero(PtControleY->text().toStdString());
         const double z = ConverteNumero(PtControleZ->text().toStdString());
-        Cena.RedeControle(Cena.SelI, Cena.SelJ) = {x, y, z};
-        RedesenhaComoSetar();
+        Documento.DefinePonto(Cena.SelI, Cena.SelJ, {x, y, z});
+        Passos->RedesenhaComoSetar();
     });
     // a stored point is a step even when the redraw failed: undo is the way back
-    if (Cena.Selecionado) RegistraPasso(TTipoPasso::Setar, Cena.SelI, Cena.SelJ);
+    if (Cena.Selecionado) Documento.RegistraPasso(TTipoPasso::Setar, Cena.SelI, Cena.SelJ);
 }

@@ -2,9 +2,6 @@
 // Undoable edits of the scene's shape: the control net and the two colours. The camera is
 // the view, not the shape, and is no part of them.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QPoint>
 #include <QUndoCommand>
 #include <functional>
 
@@ -19,7 +16,8 @@ bool operator==(const TEstadoEdicao& a, const TEstadoEdicao& b);
 
 enum class TTipoPasso { Setar, Mover, CorFrente, CorFundo, Exemplo };
 
-// One step: the state before and after. The first redo is the edit already made.
+// One step: the state before and after, put back by aplica. The first redo is the edit
+// already made.
 class TComandoEdicao : public QUndoCommand {
   public:
     TComandoEdicao(const TEstadoEdicao& antes, const TEstadoEdicao& depois, TTipoPasso tipo, int i,
@@ -36,16 +34,4 @@ class TComandoEdicao : public QUndoCommand {
     int i_, j_;
     std::function<void(const TEstadoEdicao&)> aplica_;
     bool feito_ = true;
-};
-
-// A drag of a control point in the view, from the press to the release.
-struct TArrasto {
-    bool Pressionado = false;  // the left button went down in the view
-    bool Ativo = false;        // and has moved beyond the drag distance with a point selected
-    bool Pendente = false;     // a step is queued for this pass of the event loop
-    QPoint Inicio, Alvo;
-    Qt::KeyboardModifiers Teclas;
-    int I = 0, J = 0;
-    TPonto Original;       // where the point was before the drag
-    QElapsedTimer Caixas;  // since the coordinate boxes were last written
 };

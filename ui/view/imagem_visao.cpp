@@ -1,0 +1,153 @@
+#include "ui/view/imagem_visao.h"
+
+#include <cstring>
+
+#include "document/documento_cena.h"
+#include "document/uma_vez_por_passo.h"
+#include "render/ampliacao.h"
+#include "render/canvas/canvas_gravado.h"
+#include "render/canvas/canvas_raster.h"
+#include "render/scene/desenho_cena.h"
+#include "render/tela.h"
+#include "ui/view/visao_widget.h"
+
+namespace {
+
+bool Igual(const TTamanho& a, const TTamanho& b) {
+    return a.Largura == b.Largura && a.Altura == b.Altura && a.Escala == b.Escala &&
+           a.Razao == b.Razao;
+}
+
+bool MesmoVetor(const TVetor& a, const TVetor& b) {
+    return a.Dimensao == b.Dimensao && std::memcmp(a.Elem.data(), b.Elem.data(), sizeof a.Elem) == 0;
+}
+
+}  // namespace
+
+TImagemVisao::TImagemVisao(TDocumentoCena& documento, TVisao* visao, int ampliacao, QObject* pai)
+    : QObject(pai), documento_(documento), visao_(visao), ampliacao_(ampliacao) {
+    // queued: a drag that resizes many times in one pass is drawn once, at its last size
+    refazer_ = new TUmaVezPorPasso(this, [this] { Refaz(); });
+}
+
+void TImagemVisao::Cria() {
+    CriaImagem(TamanhoAtual());
+}
+
+TImagemVisao::~TImagemVisao() = default;
+
+Canvas& TImagemVisao::Desenho() {
+    return *desenho_;
+}
+
+TTamanho TImagemVisao::TamanhoAtual() const {
+    return TamanhoDaVisao(visao_->width(), visao_->height(), ampliacao_,
+                          visao_->devicePixelRatioF());
+}
+
+void TImagemVisao::CriaImagem(TTamanho t) {
+    auto tela = std::make_unique<CanvasRaster>(t.Largura, t.Altura, t.Razao);
+    tela->DefineLarguraLinha(LarguraLinha(t));
+    auto desenho = std::make_unique<CanvasGravado>(*tela, t.Largura, t.Altura);
+    desenho->DefineLarguraLinha(LarguraLinha(t));
+    tela->DefineRepinturaParcial([this](const QRegion& r) { visao_->RepintaImagem(r); });
+    visao_->DefineImagem(&tela->Imagem());
+    desenho_ = std::move(desenho);
+    tela_ = std::move(tela);
+    tamanho_ = t;
+}
+
+bool TImagemVisao::DefineAmpliacao(int percentual) {
+    if (!AmpliacaoValida(percentual)) return false;
+    if (percentual == ampliacao_) return true;
+    ampliacao_ = percentual;
+    Refaz(true);
+    return true;
+}
+
+void TImagemVisao::Desenhou(TSequencia sequencia) {
+    sequencia_ = sequencia;
+    if (camera_) cameraDesenhada_ = camera_->first;
+}
+
+void TImagemVisao::Tentada(const TVetor& camera, const TVetor& ponto) {
+    if (tentada_ && MesmoVetor(tentada_->first, camera) && MesmoVetor(tentada_->second, ponto))
+        return;
+    tentada_.emplace(camera, ponto);
+    emit CameraTentada(camera, ponto);
+}
+
+void TImagemVisao::Calculada() {
+    if (!tentada_) return;
+    if (camera_ && MesmoVetor(camera_->first, tentada_->first) &&
+        MesmoVetor(camera_->second, tentada_->second))
+        return;
+    camera_ = tentada_;
+    emit CameraMudou(camera_->first, camera_->second);
+}
+
+void TImagemVisao::Mostra() {
+    visao_->AtualizaImagem(tela_->TomaAlterada());
+}
+
+void TImagemVisao::AgendaRefaz() {
+    if (tela_) refazer_->Agenda();
+}
+
+void TImagemVisao::Segura() {
+    ++segura_;
+}
+
+void TImagemVisao::Solta() {
+    if (segura_ > 0 && --segura_ == 0) AgendaRefaz();
+}
+
+void TImagemVisao::Refaz(bool sempre) {
+    refazer_->Cancela();
+    if (!tela_ || (segura_ > 0 && !sempre)) return;
+    const TTamanho novo = TamanhoAtual();
+    if (!sempre && Igual(novo, tamanho_)) return;
+    // the drawing state the drawers hand on, as the old image left it
+    const TCor caneta = tela_->CorCaneta(), pincel = tela_->CorPincel();
+    CriaImagem(novo);
+    desenho_->DefineCorCaneta(caneta);
+    desenho_->DefineCorPincel(pincel);
+    ++refeitas_;
+    QString mensagem;
+    try {
+        DesenhaReceita();
+    } catch (const std::exception& e) {
+        // as the live camera leaves it: the part drawn stays, the reason in the status bar
+        mensagem = QString::fromUtf8(e.what()) +
+                   QStringLiteral(" while drawing the view at %1 × %2 pixels")
+                       .arg(tamanho_.Largura)
+                       .arg(tamanho_.Altura) +
+                   QLatin1Char('.');
+    }
+    emit FalhaRedesenho(mensagem);
+    // The new image is painted whole. The paint that the new size brought may already have
+    // been made, from the old image, before this redraw: what the drawers did not repaint
+    // themselves would never reach the screen.
+    tela_->TomaAlterada();
+    visao_->update();
+    emit Refeita();
+}
+
+// The picture's own pipeline is kept: the matrices, the inspector and the camera the picture
+// was computed for stay as they are, whatever the track bars say now.
+void TImagemVisao::DesenhaReceita() {
+    TCena& cena = documento_.Calculo();
+    switch (sequencia_) {
+        case TSequencia::Criacao:
+        case TSequencia::Inicio:
+            DesenhaInicio(cena, *desenho_, tamanho_, sequencia_ == TSequencia::Inicio);
+            return;
+        case TSequencia::Camera:
+            DesenhaCameraCalculada(cena, *desenho_, tamanho_,
+                                   cameraDesenhada_ ? *cameraDesenhada_ : cena.PosCamera);
+            return;
+        case TSequencia::Setar:
+            DesenhaComoSetar(cena, *desenho_, tamanho_);
+            return;
+    }
+}
