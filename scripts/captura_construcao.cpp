@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/inspetor/folha_superficie.h"
-#include "ui/inspetor/inspetor.h"
 #include "document/documento_cena.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
+#include "ui/inspetor/folha_superficie.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/inspetor/leitura.h"
 #include "ui/outside/doca_externa.h"
 #include "ui/view/ampliacao.h"

@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/inspetor/inspetor.h"
 #include "document/documento_cena.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/inspetor/leitura.h"
 #include "ui/outside/doca_externa.h"
 #include "ui/view/ampliacao.h"
@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     janela.show();
     QTimer::singleShot(1000, &janela, [&janela] {
         janela.Camera1->trigger();
-        if (!janela.Leitura->ValoresCompletos1->isChecked()) janela.Leitura->ValoresCompletos1->trigger();
+        if (!janela.Leitura->ValoresCompletos1->isChecked())
+            janela.Leitura->ValoresCompletos1->trigger();
         janela.PoeBarras({1500, -289, 1500});
         janela.SpeedButton1->click();
         janela.Inspetor->Paginas->setCurrentIndex(3);

@@ -9,9 +9,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "render/tela.h"
-#include "ui/view/visao_widget.h"
 #include "document/documento_cena.h"
+#include "render/tela.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
@@ -19,6 +18,7 @@
 #include "ui/outside/doca_externa.h"
 #include "ui/view/ampliacao.h"
 #include "ui/view/imagem_visao.h"
+#include "ui/view/visao_widget.h"
 #include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "document/documento_cena.h"
 #include "language/titulo.h"
 #include "tests/bench/arranque.h"
-#include "document/documento_cena.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"

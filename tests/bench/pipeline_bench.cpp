@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/documento_cena.h"
 #include "geometry/transformacao_visao.h"
 #include "render/canvas/canvas_raster.h"
 #include "render/scene/eixos.h"
@@ -25,8 +26,6 @@
 #include "surface/bezier.h"
 #include "tests/render/canvas/canvas_gravador.h"
 #include "tests/render/observador_mudo.h"
-#include "ui/view/visao_widget.h"
-#include "document/documento_cena.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
@@ -34,6 +33,7 @@
 #include "ui/outside/doca_externa.h"
 #include "ui/view/ampliacao.h"
 #include "ui/view/imagem_visao.h"
+#include "ui/view/visao_widget.h"
 #include "ui/window/arquivos.h"
 #include "ui/window/principal.h"
 

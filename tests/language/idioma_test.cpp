@@ -28,9 +28,9 @@
 #include "document/arquivo_cena.h"
 #include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/outside/vista_externa.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/inspetor.h"
+#include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"
 
 namespace {

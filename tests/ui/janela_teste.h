@@ -10,9 +10,9 @@
 #include <QTest>
 #include <memory>
 
+#include "document/documento_cena.h"
 #include "render/canvas/canvas_raster.h"
 #include "render/tela.h"
-#include "document/documento_cena.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/camera/camera_digitada.h"
 #include "ui/edit/arrasto_ponto.h"

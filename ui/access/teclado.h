@@ -3,8 +3,9 @@
 // and the colour panel's keys. The window's key map itself (Tab order, the view's arrows,
 // Enter, accelerators) is set up by the window.
 
-#include <QPoint>
 #include <QtCore/qnamespace.h>
+
+#include <QPoint>
 #include <functional>
 
 class QEvent;

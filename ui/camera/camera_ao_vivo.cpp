@@ -36,8 +36,8 @@ QString MensagemCamera(const char* erro, const TVetor& c) {
 
 }  // namespace
 
-TCameraAoVivo::TCameraAoVivo(TDocumentoCena& documento, TPassosCena& passos,
-                             TMensagens& mensagens, QObject* pai)
+TCameraAoVivo::TCameraAoVivo(TDocumentoCena& documento, TPassosCena& passos, TMensagens& mensagens,
+                             QObject* pai)
     : QObject(pai), documento_(documento), passos_(passos), mensagens_(mensagens) {
     // every change of a pass is drawn once, at the bars' last position
     redesenho_ = new TUmaVezPorPasso(this, [this] { Redesenha(); });

@@ -83,7 +83,8 @@ void TCameraDigitada::Retraduz() {
 
 std::vector<std::pair<QAction*, char>> TCameraDigitada::Letras() const {
     const QList<QAction*> c = CameraPredefinida1->actions();
-    return {{CameraPredefinida1->menuAction(), Letra(QCoreApplication::translate("TPrincipal", "m", "letra: Câmera"))},
+    return {{CameraPredefinida1->menuAction(),
+             Letra(QCoreApplication::translate("TPrincipal", "m", "letra: Câmera"))},
             {c[0], Letra(QCoreApplication::translate("TPrincipal", "P", "letra: Padrão"))},
             {c[1], Letra(QCoreApplication::translate("TPrincipal", "F", "letra: Frente"))},
             {c[2], Letra(QCoreApplication::translate("TPrincipal", "L", "letra: Lado"))},

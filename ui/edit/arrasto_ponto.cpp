@@ -48,8 +48,7 @@ void TArrastoPonto::Pressiona(Qt::MouseButton botao, int x, int y) {
 void TArrastoPonto::Move(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, int x, int y) {
     if (!pressionado_ || !(botoes & Qt::LeftButton)) return;
     if (!ativo_) {
-        if ((QPoint(x, y) - inicio_).manhattanLength() < QApplication::startDragDistance())
-            return;
+        if ((QPoint(x, y) - inicio_).manhattanLength() < QApplication::startDragDistance()) return;
         // a press that selected nothing drags nothing
         const TCena& cena = documento_.Cena();
         if (!cena.Selecionado) {
@@ -90,9 +89,8 @@ void TArrastoPonto::Passo(int x, int y, Qt::KeyboardModifiers teclas) {
     // the image pixel under the pointer, as a press finds it (zoom and device pixels)
     const QPoint canto = visao_->Canto();
     const TPixel alvo = PixelDoPonteiro(x - canto.x(), y - canto.y(), imagem_.Tamanho());
-    const std::optional<TPonto> novo =
-        PontoArrastado(documento_.Cena(), original_, alvo, imagem_.Tamanho(),
-                       teclas.testFlag(Qt::ShiftModifier));
+    const std::optional<TPonto> novo = PontoArrastado(
+        documento_.Cena(), original_, alvo, imagem_.Tamanho(), teclas.testFlag(Qt::ShiftModifier));
     if (!novo) return;  // the last good place stays
     documento_.DefinePonto(i_, j_, *novo);
     try {

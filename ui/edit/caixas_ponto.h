@@ -1,10 +1,10 @@
 #pragma once
 // The coordinate boxes follow the control point they show (the one last selected, named by
 // the label beside them, even when a press elsewhere has cleared the selection): whatever
-// changes it (a drag, undo, redo) the boxes read its coordinates. A new scene shows none. A box whose text already reads the
-// point's value (as typed: "12,50" for 12,5) keeps its text. During a drag they are written
-// at most 30 times a second, and at its end: painting three edits costs more than the view's
-// whole redraw.
+// changes it (a drag, undo, redo) the boxes read its coordinates. A new scene shows none. A box
+// whose text already reads the point's value (as typed: "12,50" for 12,5) keeps its text. During a
+// drag they are written at most 30 times a second, and at its end: painting three edits costs more
+// than the view's whole redraw.
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -55,8 +55,8 @@ QSlider* Barra(QWidget* pai, const char* nome) {
 
 }  // namespace
 
-TFolhaSuperficie::TFolhaSuperficie(QTabWidget* paginas, QWidget* painel,
-                                   TDocumentoCena& documento, std::function<TTamanho()> visao)
+TFolhaSuperficie::TFolhaSuperficie(QTabWidget* paginas, QWidget* painel, TDocumentoCena& documento,
+                                   std::function<TTamanho()> visao)
     : QObject(paginas),
       paginas_(paginas),
       painel_(painel),
@@ -102,10 +102,8 @@ void TFolhaSuperficie::Monta() {
         parametros->addWidget(rotulo, k, 0);
         parametros->addWidget(e, k, 1);
         parametros->addWidget(b, k, 2);
-        connect(e, &QLineEdit::returnPressed, this,
-                [this, e, b, k] { Aplica(e, b, k); });
-        connect(b, &QSlider::valueChanged, this,
-                [this, e, k](int v) { Desliza(e, v, k); });
+        connect(e, &QLineEdit::returnPressed, this, [this, e, b, k] { Aplica(e, b, k); });
+        connect(b, &QSlider::valueChanged, this, [this, e, k](int v) { Desliza(e, v, k); });
     };
     linha(0, "ParametroS", "DeslizaS", rotuloS_, ParametroS, DeslizaS);
     linha(1, "ParametroT", "DeslizaT", rotuloT_, ParametroT, DeslizaT);

@@ -70,8 +70,8 @@ class TValoresCompletos : public QObject {
     int ajustes_ = 0;
     int larguraPainel_ = 0;  // the panel's and the page control's designed widths
     int larguraPaginas_ = 0;
-    int sobra_ = -1;    // the page control's width beyond its sheets', once measured
-    int largura_ = 0;   // the wide panel's width so far
+    int sobra_ = -1;   // the page control's width beyond its sheets', once measured
+    int largura_ = 0;  // the wide panel's width so far
     std::unordered_map<QWidget*, QRect> projeto_;
     std::unordered_map<TGradeTexto*, std::array<int, 4>> colunas_;
     std::vector<QWidget*> novos_;            // shown only while on

@@ -19,7 +19,8 @@ bool Igual(const TTamanho& a, const TTamanho& b) {
 }
 
 bool MesmoVetor(const TVetor& a, const TVetor& b) {
-    return a.Dimensao == b.Dimensao && std::memcmp(a.Elem.data(), b.Elem.data(), sizeof a.Elem) == 0;
+    return a.Dimensao == b.Dimensao &&
+           std::memcmp(a.Elem.data(), b.Elem.data(), sizeof a.Elem) == 0;
 }
 
 }  // namespace

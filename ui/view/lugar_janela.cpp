@@ -51,7 +51,8 @@ int TLarguraJanela::Define(const void* parte, int largura, bool ateATela) {
     const QScreen* tela = janela_->screen();
     int passo = largura - p.largura;
     if (passo > 0 && ateATela && tela)
-        passo = std::min(passo, tela->availableGeometry().width() - janela_->frameGeometry().width());
+        passo =
+            std::min(passo, tela->availableGeometry().width() - janela_->frameGeometry().width());
     if (passo == 0 || (passo < 0 && largura > p.largura)) return p.largura;
     janela_->resize(janela_->width() + passo, janela_->height());
     p.largura += passo;

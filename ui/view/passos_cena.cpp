@@ -10,9 +10,9 @@ TPassosCena::TPassosCena(TDocumentoCena& documento, TImagemVisao& imagem,
                          TObservadorPerspectiva& inspetor, QObject* pai)
     : QObject(pai), documento_(documento), imagem_(imagem), inspetor_(inspetor) {
     conclusao_ = new TUmaVezPorPasso(this, [this] { emit Concluido(); });
-    for (auto sinal : {&TDocumentoCena::RedeMudou, &TDocumentoCena::CoresMudaram,
-                       &TDocumentoCena::SelecaoMudou, &TDocumentoCena::ParametrosMudaram,
-                       &TDocumentoCena::AparenciaMudou})
+    for (auto sinal :
+         {&TDocumentoCena::RedeMudou, &TDocumentoCena::CoresMudaram, &TDocumentoCena::SelecaoMudou,
+          &TDocumentoCena::ParametrosMudaram, &TDocumentoCena::AparenciaMudou})
         connect(&documento_, sinal, conclusao_, [this] { conclusao_->Agenda(); });
     connect(&imagem_, &TImagemVisao::Refeita, this, &TPassosCena::Conclui);
 }

@@ -17,8 +17,8 @@ class TPassosCena : public QObject {
     Q_OBJECT
 
   public:
-    TPassosCena(TDocumentoCena& documento, TImagemVisao& imagem,
-                TObservadorPerspectiva& inspetor, QObject* pai);
+    TPassosCena(TDocumentoCena& documento, TImagemVisao& imagem, TObservadorPerspectiva& inspetor,
+                QObject* pai);
 
     // The pipeline for the camera and the view point, each value shown in the inspector as it
     // is computed, as the outside view and the view's description show the camera. Throws

@@ -65,8 +65,7 @@ TArquivos::TArquivos(QMainWindow* janela, TDocumentoCena& documento, TPassosCena
       mensagens_(mensagens) {
     // the title follows the file in play and whether the scene still matches it
     connect(&documento_, &TDocumentoCena::ArquivoMudou, this, &TArquivos::AtualizaTitulo);
-    connect(&documento_, &TDocumentoCena::ModificadoMudou, janela_,
-            &QWidget::setWindowModified);
+    connect(&documento_, &TDocumentoCena::ModificadoMudou, janela_, &QWidget::setWindowModified);
 }
 
 void TArquivos::Monta(QMenu* arquivo, TDocaExterna& doca) {
@@ -185,13 +184,12 @@ bool TArquivos::ExportaImagem(const QString& caminho) {
 }
 
 bool TArquivos::ExportaExterna(const QString& caminho) {
-    return Exporta(caminho, QT_TRANSLATE_NOOP("TPrincipal", "Vista externa exportada para %1"),
-                   [&] {
-                       TVistaExterna* vista = doca_->VistaExterna;
-                       const TTamanho tamanho = vista->Visao->Tamanho();
-                       GravaDesenho(caminho, tamanho,
-                                    [&](Canvas& tela) { vista->DesenhaEm(tela, tamanho); });
-                   });
+    return Exporta(
+        caminho, QT_TRANSLATE_NOOP("TPrincipal", "Vista externa exportada para %1"), [&] {
+            TVistaExterna* vista = doca_->VistaExterna;
+            const TTamanho tamanho = vista->Visao->Tamanho();
+            GravaDesenho(caminho, tamanho, [&](Canvas& tela) { vista->DesenhaEm(tela, tamanho); });
+        });
 }
 
 void TArquivos::AbrirCena1Click() {

@@ -30,20 +30,25 @@ void TPrincipal::PaintBox2Paint(QPainter& pintor) {
     });
 }
 
-// The colour the box shows at (x, y), read back from its own pixels; outside it, nothing.
-void TPrincipal::PreVisualiza(TCaixaPintura* caixa, int x, int y) {
+namespace {
+
+// The colour the box shows at (x, y), read back from its own pixels, in the preview swatch;
+// outside the box, nothing.
+void PreVisualiza(TForma* previa, TCaixaPintura* caixa, int x, int y) {
     if (!caixa->rect().contains(x, y)) return;
     const QImage pixel = caixa->grab(QRect(x, y, 1, 1)).toImage();
-    CorAux->DefinePreenchimento(CorDe(pixel.pixelColor(0, 0)));
-    CorAux->repaint();
+    previa->DefinePreenchimento(CorDe(pixel.pixelColor(0, 0)));
+    previa->repaint();
 }
 
+}  // namespace
+
 void TPrincipal::PaintBox1MouseMove(int x, int y) {
-    Protege([=, this] { PreVisualiza(PaintBox1, x, y); });
+    Protege([=, this] { PreVisualiza(CorAux, PaintBox1, x, y); });
 }
 
 void TPrincipal::PaintBox2MouseMove(int x, int y) {
-    Protege([=, this] { PreVisualiza(PaintBox2, x, y); });
+    Protege([=, this] { PreVisualiza(CorAux, PaintBox2, x, y); });
 }
 
 void TPrincipal::PretoMouseMove(int, int) {

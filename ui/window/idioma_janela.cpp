@@ -107,9 +107,9 @@ std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
         {Idioma1->menuAction(), Letra(tr("I", "letra: Idioma"))},
         {IdiomaPortugues1, 'P'},
         {IdiomaIngles1, 'E'}};
-    for (const auto& parte : {Arquivos->Letras(), AoVivo->Letras(), Auxilios->Letras(),
-                              Leitura->Letras(), CameraDigitada->Letras(), Ampliacao->Letras(),
-                              Editar->Letras()})
+    for (const auto& parte :
+         {Arquivos->Letras(), AoVivo->Letras(), Auxilios->Letras(), Leitura->Letras(),
+          CameraDigitada->Letras(), Ampliacao->Letras(), Editar->Letras()})
         letras.insert(letras.end(), parte.begin(), parte.end());
     return letras;
 }

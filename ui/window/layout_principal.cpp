@@ -135,9 +135,9 @@ void TPrincipal::MontaLayout() {
 
 // Each addition is a part of its own, given what it needs.
 void TPrincipal::MontaPartes() {
-    Mensagens = new TMensagens(StatusPanels[3], this);
-    connect(Imagem, &TImagemVisao::FalhaRedesenho, Mensagens,
-            [this](const QString& m) { Mensagens->Mostra(Imagem, m); });
+    auto* mensagens = new TMensagens(StatusPanels[3], this);
+    connect(Imagem, &TImagemVisao::FalhaRedesenho, mensagens,
+            [this, mensagens](const QString& m) { mensagens->Mostra(Imagem, m); });
     Arrasto = new TArrastoPonto(Documento, Visao, *Imagem, *Passos, this);
     auto* caixas = new TCaixasPonto(Documento, {PtControleX, PtControleY, PtControleZ}, this);
     connect(Arrasto, &TArrastoPonto::AtivoMudou, caixas,
@@ -145,7 +145,7 @@ void TPrincipal::MontaPartes() {
     Editar = new TMenuEditar(Documento, *Arrasto, this);
     Auxilios = new TAuxilios(Documento, *Passos, this);
     Auxilios->LigaFolha(*FolhaSuperficie);
-    AoVivo = new TCameraAoVivo(Documento, *Passos, *Mensagens, this);
+    AoVivo = new TCameraAoVivo(Documento, *Passos, *mensagens, this);
     auto* largura = new TLarguraJanela(this);
     Doca = new TDocaExterna(this, Documento, *Imagem, *largura, this);
     Leitura = new TLeituraInspetor(*Inspetor, *FolhaPonto, Panel2, *largura, this);
@@ -156,7 +156,7 @@ void TPrincipal::MontaPartes() {
                 SpeedButton1->click();
             });
     Ampliacao = new TMenuAmpliacao(*Imagem, this);
-    Arquivos = new TArquivos(this, Documento, *Passos, *Imagem, *Arrasto, *Mensagens, this);
+    Arquivos = new TArquivos(this, Documento, *Passos, *Imagem, *Arrasto, *mensagens, this);
 }
 
 void TPrincipal::MontaMenu() {

@@ -115,10 +115,9 @@ void TPrincipal::Liga() {
         DescreveSelecao(Visao, Cena);
         Doca->VistaExterna->Atualiza();
     });
-    connect(Imagem, &TImagemVisao::CameraMudou, this,
-            [this](const TVetor& camera, const TVetor& ponto) {
-                DescreveVisao(Visao, camera, ponto);
-            });
+    connect(
+        Imagem, &TImagemVisao::CameraMudou, this,
+        [this](const TVetor& camera, const TVetor& ponto) { DescreveVisao(Visao, camera, ponto); });
 }
 
 void TPrincipal::showEvent(QShowEvent* evento) {

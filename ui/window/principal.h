@@ -1,7 +1,6 @@
 #pragma once
-// The main window: its controls (named as designed), the handlers bound to their events and
-// the scene steps, composed with the scene document, the view's picture and a part for each
-// addition. Every handler runs inside the error guard.
+// The main window: its controls (named as designed), the handlers bound to their events and the
+// scene steps, composing the scene document, the view's picture and a part for each addition.
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -38,7 +37,6 @@ class TForma;
 class TImagemVisao;
 class TInspetor;
 class TLeituraInspetor;
-class TMensagens;
 class TMenuAmpliacao;
 class TMenuEditar;
 class TPassosCena;
@@ -121,10 +119,9 @@ class TPrincipal : public QMainWindow {
     TFolhaPonto* FolhaPonto = nullptr;            // owned by the inspector's page control
     TFolhaSuperficie* FolhaSuperficie = nullptr;  // likewise
 
-    // The view's picture and the scene steps drawing it; the parts, each with its own state
+    // The view's picture, the steps drawing it, and the parts, each with its own state
     TImagemVisao* Imagem = nullptr;
     TPassosCena* Passos = nullptr;
-    TMensagens* Mensagens = nullptr;
     TArquivos* Arquivos = nullptr;
     TMenuEditar* Editar = nullptr;
     TArrastoPonto* Arrasto = nullptr;
@@ -160,7 +157,6 @@ class TPrincipal : public QMainWindow {
     void TrackBarChange(QSlider* barra, int eixo, const char* prefixo);
     void MostraSelecionado();
     void Seleciona(int i, int j);
-    void PreVisualiza(TCaixaPintura* caixa, int x, int y);
 
     bool ativado_ = false;
 };

@@ -44,18 +44,17 @@ void TPrincipal::MontaTeclado() {
 
     MontaAceleradores(this, LetrasAceleradores());
     MontaFocoGrades(this);
-    MontaTecladoCores(PaintBox1, PaintBox2,
-                      {[this](TCaixaPintura* caixa, QPoint p) {
-                           if (caixa == PaintBox1)
-                               PaintBox1MouseMove(p.x(), p.y());
-                           else if (p.y() < 0)
-                               PretoMouseMove(0, 0);
-                           else
-                               PaintBox2MouseMove(p.x(), p.y());
-                       },
-                       [this](Qt::MouseButton botao, QPoint p) {
-                           PaintBox1MouseUp(botao, p.x(), p.y());
-                       }});
+    MontaTecladoCores(
+        PaintBox1, PaintBox2,
+        {[this](TCaixaPintura* caixa, QPoint p) {
+             if (caixa == PaintBox1)
+                 PaintBox1MouseMove(p.x(), p.y());
+             else if (p.y() < 0)
+                 PretoMouseMove(0, 0);
+             else
+                 PaintBox2MouseMove(p.x(), p.y());
+         },
+         [this](Qt::MouseButton botao, QPoint p) { PaintBox1MouseUp(botao, p.x(), p.y()); }});
     NomeiaControles(*this);
 }
 

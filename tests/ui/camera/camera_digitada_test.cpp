@@ -1,5 +1,7 @@
 // The camera typed on the "WC" sheet, the preset positions of "Exibir" > "Câmera", and the
 // bars' read-out and long steps.
+#include "ui/camera/camera_digitada.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +13,6 @@
 #include <cmath>
 
 #include "tests/ui/janela_teste.h"
-#include "ui/camera/camera_digitada.h"
 #include "ui/inspetor/inspetor.h"
 
 namespace {

@@ -85,7 +85,8 @@ class TesteEdicao : public QObject {
         const int cameras[][3] = {{1500, 1500, 1500}, {1500, 100, 1500}, {800, -600, 1200}};
         const QPoint movimentos[] = {{40, -25}, {-60, 30}, {3, 90}};
         for (const bool perspectiva : {false, true}) {
-            if (j.Auxilios->PerspectivaTotal1->isChecked() != perspectiva) j.Auxilios->PerspectivaTotal1->trigger();
+            if (j.Auxilios->PerspectivaTotal1->isChecked() != perspectiva)
+                j.Auxilios->PerspectivaTotal1->trigger();
             for (const auto& c : cameras)
                 for (const QPoint& m : movimentos) {
                     Camera(j, c[0], c[1], c[2]);

@@ -39,7 +39,8 @@ void MostraInspetor(TPrincipal& j) {
 }
 
 void Liga(TPrincipal& j, bool ligado) {
-    if (j.Leitura->ValoresCompletos1->isChecked() != ligado) j.Leitura->ValoresCompletos1->trigger();
+    if (j.Leitura->ValoresCompletos1->isChecked() != ligado)
+        j.Leitura->ValoresCompletos1->trigger();
     QApplication::processEvents();
 }
 

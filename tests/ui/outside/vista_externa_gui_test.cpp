@@ -6,14 +6,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
-
-#include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include "document/exporta_externa.h"
 #include "language/configuracao.h"
@@ -25,11 +24,11 @@
 #include "render/scene/marcadores.h"
 #include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/window/dialogos.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"
+#include "ui/window/dialogos.h"
 
 namespace {
 
@@ -191,7 +190,8 @@ class TesteVistaExterna : public QObject {
         QCOMPARE(janela->dockWidgetArea(doca), Qt::RightDockWidgetArea);
         QVERIFY(doca->features() & QDockWidget::DockWidgetFloatable);
         QCOMPARE(janela->Doca->VistaExterna->Visao->Enquadrar1->objectName(), "Enquadrar1");
-        QCOMPARE(janela->Doca->VistaExterna->Visao->ExportarExterna1->objectName(), "ExportarExterna1");
+        QCOMPARE(janela->Doca->VistaExterna->Visao->ExportarExterna1->objectName(),
+                 "ExportarExterna1");
         QVERIFY(doca->findChild<QWidget*>("VisaoExterna") == janela->Doca->VistaExterna->Visao);
         QVERIFY(!janela->Cena.PerspectivaTotal);
         QVERIFY(erros.caixas.isEmpty());
@@ -488,10 +488,11 @@ class TesteVistaExterna : public QObject {
         Camera(*janela, 900, 700, 1300);
         Abre();
         const QSize t = janela->Doca->VistaExterna->Visao->size();
-        const TSaidaPrograma s = RodaPrograma(
-            MAVO3D, {"--exportar-externa", "linha.png", "--camera", "900,700,1300", "--tamanho",
-                     QStringLiteral("%1x%2").arg(t.width()).arg(t.height())},
-            {}, pasta.path());
+        const TSaidaPrograma s =
+            RodaPrograma(MAVO3D,
+                         {"--exportar-externa", "linha.png", "--camera", "900,700,1300",
+                          "--tamanho", QStringLiteral("%1x%2").arg(t.width()).arg(t.height())},
+                         {}, pasta.path());
         QCOMPARE(s.erro, QByteArray());
         QCOMPARE(s.status, 0);
         QCOMPARE(QImage(pasta.filePath("linha.png")).convertToFormat(QImage::Format_RGB32),
@@ -522,7 +523,8 @@ class TesteVistaExterna : public QObject {
     void Abre() {
         janela->Doca->VistaExterna1->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(doca));
-        if (!doca->isFloating()) QTRY_VERIFY(doca->width() >= janela->Doca->VistaExterna->LarguraDesejada() - 20);
+        if (!doca->isFloating())
+            QTRY_VERIFY(doca->width() >= janela->Doca->VistaExterna->LarguraDesejada() - 20);
         QApplication::processEvents();
     }
 

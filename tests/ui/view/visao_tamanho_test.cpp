@@ -357,7 +357,8 @@ class TesteVisaoTamanho : public QObject {
         for (const auto& c : casos) {
             j.Ampliacao->AmpliacaoClick(c.percentual);
             for (int i = 1; i <= 4; ++i)
-                for (int k = 1; k <= 4; ++k) j.Documento.Calculo().RedeProjetada(i, k) = {1e6, 1e6, 0};
+                for (int k = 1; k <= 4; ++k)
+                    j.Documento.Calculo().RedeProjetada(i, k) = {1e6, 1e6, 0};
             j.Documento.Calculo().RedeProjetada(2, 3) = {20, 10, 0};
             const QPoint m = NoControle(j, 2, 3);
             QCOMPARE(m, QPoint(354 + 20 * c.percentual / 100, 200 - 10 * c.percentual / 100));

@@ -139,8 +139,9 @@ class TesteArquivoJanela : public QObject {
     void menuArquivo() {
         const QList<QAction*> itens = janela->menuBar()->actions().value(0)->menu()->actions();
         QCOMPARE(itens.size(), 8);
-        const QList<QAction*> esperados = {janela->Arquivos->AbrirCena1, janela->Arquivos->SalvarCena1,
-                                           janela->Arquivos->SalvarCenaComo1, janela->Arquivos->ExportarImagem1};
+        const QList<QAction*> esperados = {
+            janela->Arquivos->AbrirCena1, janela->Arquivos->SalvarCena1,
+            janela->Arquivos->SalvarCenaComo1, janela->Arquivos->ExportarImagem1};
         const QStringList textos = {QString::fromUtf8("Abrir cena…"), "Salvar cena",
                                     QString::fromUtf8("Salvar cena como…"),
                                     QString::fromUtf8("Exportar imagem…")};
@@ -588,10 +589,10 @@ class TesteLinhaComando : public QObject {
         QTest::newRow("orbita ao polo")
             << QStringList{"--exportar-externa", "e.png", "--orbita", "10,90"} << 2
             << "mavo3d: --orbita: elevation 90 is outside the range -85 to 85.";
-        QTest::newRow("orbita curta") << QStringList{"--exportar-externa", "e.svg", "--orbita", "10"}
-                                      << 2
-                                      << "mavo3d: --orbita '10': give the azimuth and the "
-                                         "elevation in degrees, such as 95,20.";
+        QTest::newRow("orbita curta")
+            << QStringList{"--exportar-externa", "e.svg", "--orbita", "10"} << 2
+            << "mavo3d: --orbita '10': give the azimuth and the "
+               "elevation in degrees, such as 95,20.";
         QTest::newRow("orbita sem numero")
             << QStringList{"--exportar-externa", "e.svg", "--orbita", "x,20"} << 2
             << "mavo3d: --orbita 'x,20': 'x' is not a number of degrees.";
