@@ -87,28 +87,26 @@ void TDocumentoCena::LimpaSelecao() {
     emit SelecaoMudou();
 }
 
-void TDocumentoCena::DefinePerspectivaTotal(bool ligada) {
-    if (cena_.PerspectivaTotal == ligada) return;
-    cena_.PerspectivaTotal = ligada;
+void TDocumentoCena::DefineOpcao(bool& opcao, bool valor) {
+    if (opcao == valor) return;
+    opcao = valor;
     emit AparenciaMudou();
+}
+
+void TDocumentoCena::DefinePerspectivaTotal(bool ligada) {
+    DefineOpcao(cena_.PerspectivaTotal, ligada);
 }
 
 void TDocumentoCena::DefineRedeVisivel(bool visivel) {
-    if (cena_.RedeVisivel == visivel) return;
-    cena_.RedeVisivel = visivel;
-    emit AparenciaMudou();
+    DefineOpcao(cena_.RedeVisivel, visivel);
 }
 
 void TDocumentoCena::DefineRotulosVisiveis(bool visiveis) {
-    if (cena_.RotulosVisiveis == visiveis) return;
-    cena_.RotulosVisiveis = visiveis;
-    emit AparenciaMudou();
+    DefineOpcao(cena_.RotulosVisiveis, visiveis);
 }
 
 void TDocumentoCena::DefineConstrucaoVisivel(bool visivel) {
-    if (cena_.ConstrucaoVisivel == visivel) return;
-    cena_.ConstrucaoVisivel = visivel;
-    emit AparenciaMudou();
+    DefineOpcao(cena_.ConstrucaoVisivel, visivel);
 }
 
 void TDocumentoCena::DefineParametros(double s, double t, bool sPrimeiro) {

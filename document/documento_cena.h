@@ -80,6 +80,8 @@ class TDocumentoCena : public QObject {
     void EstadoRestaurado();
 
   private:
+    // A drawing option, and AparenciaMudou when it changed.
+    void DefineOpcao(bool& opcao, bool valor);
     TEstadoEdicao Estado() const;
     void Aplica(const TEstadoEdicao& estado);
     void PoeDados(const TDadosCena& dados);
