@@ -92,6 +92,12 @@ void TPrincipal::Liga() {
     Preto->Eventos.MouseUp = solta;
 
     // what shows the scene follows the document and the picture
+    connect(&Documento, &TDocumentoCena::CameraMudou, this, [this] {
+        const char* eixos[] = {"X: ", "Y: ", "Z: "};
+        const std::array<int, 3> camera = Documento.Dados().Camera;
+        for (int k = 0; k < 3; ++k)
+            StatusPanels[k]->setText(QLatin1String(eixos[k]) + QString::number(camera[k]));
+    });
     connect(&Documento, &TDocumentoCena::CoresMudaram, this, [this] {
         FrenteShp->DefinePreenchimento(Cena.CorFrente);
         FundoShp->DefinePreenchimento(Cena.CorFundo);
