@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -188,6 +190,40 @@ void GravaDireto(const QByteArray& local, const QByteArray& bytes, mode_t modo,
     }
 }
 
+TSincronizaPasta& Sincroniza() {
+    static TSincronizaPasta sincroniza = ::fsync;
+    return sincroniza;
+}
+
+// The folder's entries on the disk: the name just put in place survives a power cut.
+void SincronizaPasta(const QString& nome, const QString& pasta) {
+    const TDescritor fd(
+        ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.n < 0 || Sincroniza()(fd.n) != 0)
+        Falha(nome, QStringLiteral("the file was written but its folder cannot be synced (%1)")
+                        .arg(Sistema(errno)));
+}
+
+// What an interrupted save of the same file left beside it: QSaveFile's named temporary files
+// for that name ("<name>.XXXXXX"), regular, the user's, and older than this save.
+void RemoveRestos(const QFileInfo& info, const timespec& inicio) {
+    static const QRegularExpression sufixo(QStringLiteral("\\A\\.[A-Za-z0-9]{6}\\z"));
+    const QString prefixo = info.fileName();
+    const QDir pasta = info.absoluteDir();
+    for (const QString& n : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!n.startsWith(prefixo) || !sufixo.match(n.mid(prefixo.size())).hasMatch()) continue;
+        const QByteArray local = QFile::encodeName(pasta.filePath(n));
+        struct stat resto {};
+        if (::lstat(local.constData(), &resto) != 0 || !S_ISREG(resto.st_mode) ||
+            resto.st_uid != ::geteuid())
+            continue;
+        const bool antes =
+            resto.st_mtim.tv_sec < inicio.tv_sec ||
+            (resto.st_mtim.tv_sec == inicio.tv_sec && resto.st_mtim.tv_nsec < inicio.tv_nsec);
+        if (antes) ::unlink(local.constData());
+    }
+}
+
 bool CampoConhecido(const std::string& chave) {
     for (const char* c : {"formato", "versao", "camera", "rede", "corFrente", "corFundo"})
         if (chave == c) return true;
@@ -348,6 +384,8 @@ void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
     }
     if (!QFileInfo(info.absolutePath()).isDir())
         Falha(nome, QStringLiteral("the folder %1 does not exist").arg(info.path()));
+    timespec inicio{};
+    ::clock_gettime(CLOCK_REALTIME, &inicio);
     QSaveFile arquivo(caminho);
     // unbuffered: a short write shows here, where a buffered flush would let it pass
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -361,6 +399,12 @@ void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
     }
     if (!arquivo.commit())
         Falha(nome, QStringLiteral("the file cannot be written (%1)").arg(arquivo.errorString()));
+    SincronizaPasta(nome, info.absolutePath());
+    RemoveRestos(info, inicio);
+}
+
+void DefineSincronizaPasta(TSincronizaPasta sincroniza) {
+    Sincroniza() = sincroniza ? sincroniza : ::fsync;
 }
 
 void GravaCena(const QString& caminho, const TDadosCena& d) {

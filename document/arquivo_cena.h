@@ -40,8 +40,15 @@ std::string TextoCena(const TDadosCena& dados);
 TDadosCena LeCena(const QString& caminho);
 void GravaCena(const QString& caminho, const TDadosCena& dados);
 
-// Writes bytes atomically: on any failure the old file stays whole and nothing else is left.
+// Writes bytes atomically and durably: on any failure the old file stays whole and nothing else
+// is left; once it returns, the new file and its name are on the disk (its folder synced). The
+// temporary files an interrupted save of the same file left beside it go.
 void GravaArquivo(const QString& caminho, const QByteArray& bytes);
+
+// The call that puts a folder's entries on the disk (fsync); tests replace it, a null one
+// restores it.
+using TSincronizaPasta = int (*)(int descritor);
+void DefineSincronizaPasta(TSincronizaPasta sincroniza);
 
 // A text quoted in a message: at most about 40 characters, then "…".
 QString Citacao(const QString& texto);

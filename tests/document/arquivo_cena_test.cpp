@@ -10,8 +10,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <bit>
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "geometry/erros.h"
 #include "surface/bezier.h"
@@ -419,6 +423,88 @@ TEST_F(GravacaoFalha, PontoNaoFinitoNaoEGravado) {
     EXPECT_EQ(Mensagem([&] { GravaCena(caminho, d); }),
               "cena.mavo3d: control point [3,2] is not finite");
     EXPECT_EQ(Le(caminho), antigo);
+}
+
+// A save reported done is on the disk: its folder is synced once the new file has its name.
+struct TSincronizacoes {
+    static inline QString caminho;              // the file being saved
+    static inline QByteArray esperado;          // what it holds once in place
+    static inline QStringList pastas;           // the folders synced, as they were synced
+    static inline std::vector<bool> jaNoLugar;  // whether the file held its bytes then
+    static inline int falha = 0;                // errno to fail with, 0 to succeed
+
+    static int Grava(int fd) {
+        char alvo[4096] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(link.c_str(), alvo, sizeof alvo - 1);
+        pastas << QString::fromLocal8Bit(alvo, n > 0 ? n : 0);
+        jaNoLugar.push_back(Le(caminho) == esperado);
+        if (falha == 0) return 0;
+        errno = falha;
+        return -1;
+    }
+};
+
+class SalvaDuravel : public ::testing::Test {
+  protected:
+    QTemporaryDir pasta;
+    void SetUp() override {
+        TSincronizacoes::caminho = pasta.filePath("cena.mavo3d");
+        TSincronizacoes::pastas.clear();
+        TSincronizacoes::jaNoLugar.clear();
+        TSincronizacoes::falha = 0;
+        DefineSincronizaPasta(&TSincronizacoes::Grava);
+    }
+    void TearDown() override { DefineSincronizaPasta(nullptr); }
+};
+
+TEST_F(SalvaDuravel, PastaSincronizadaDepoisDoNome) {
+    // a first save (the name is new) and a second over it (the name is replaced)
+    for (const TDadosCena& d : {CenaPadrao(), CenaDificil()}) {
+        TSincronizacoes::esperado = QByteArray::fromStdString(TextoCena(d));
+        GravaCena(TSincronizacoes::caminho, d);
+    }
+    const QString real = QFileInfo(pasta.path()).canonicalFilePath();
+    EXPECT_EQ(TSincronizacoes::pastas, (QStringList{real, real}));
+    EXPECT_EQ(TSincronizacoes::jaNoLugar, (std::vector<bool>{true, true}));
+}
+
+TEST_F(SalvaDuravel, PastaQueNaoSincronizaEFalha) {
+    TSincronizacoes::falha = EIO;
+    const std::string m = Mensagem([] { GravaCena(TSincronizacoes::caminho, CenaPadrao()); });
+    EXPECT_EQ(m, "cena.mavo3d: the file was written but its folder cannot be synced (" +
+                     std::string(std::strerror(EIO)) + ")");
+}
+
+// Only what an interrupted save of this very file left goes: QSaveFile's names for it, regular
+// files of the user's, older than the save.
+TEST_F(SalvaDuravel, RestosDeUmaGravacaoInterrompida) {
+    const QDir d(pasta.path());
+    // modified a day before the save, or after it began (a save of another instance at work)
+    const auto cria = [&](const QString& nome, int dias) {
+        QFile f(d.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("resto");
+        f.flush();  // before the time is set: the write would set it again
+        EXPECT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(dias),
+                                  QFileDevice::FileModificationTime));
+    };
+    cria("cena.mavo3d.Ab12Cd", -1);   // goes
+    cria("cena.mavo3d.Zz99zz", -1);   // goes
+    cria("cena.mavo3d.Ab12C", -1);    // five characters: not the pattern
+    cria("cena.mavo3d.Ab12Cd7", -1);  // seven
+    cria("cena.mavo3d.Ab-2Cd", -1);   // not letters and digits
+    cria("outra.mavo3d.Ab12Cd", -1);  // another file's
+    cria("cena.mavo3d.Novo12", 1);    // newer than the save
+    ASSERT_TRUE(QFile::link(d.filePath("outra.mavo3d.Ab12Cd"), d.filePath("cena.mavo3d.Link12")));
+    d.mkdir("cena.mavo3d.Pasta1");
+    TSincronizacoes::esperado = QByteArray::fromStdString(TextoCena(CenaPadrao()));
+    GravaCena(TSincronizacoes::caminho, CenaPadrao());
+    QStringList ficaram = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    ficaram.sort();
+    EXPECT_EQ(ficaram.join(' ').toStdString(),
+              "cena.mavo3d cena.mavo3d.Ab-2Cd cena.mavo3d.Ab12C cena.mavo3d.Ab12Cd7 "
+              "cena.mavo3d.Link12 cena.mavo3d.Novo12 cena.mavo3d.Pasta1 outra.mavo3d.Ab12Cd");
 }
 
 TEST(Camera, TextoDaLinhaDeComando) {
