@@ -1,6 +1,9 @@
 #include "language/configuracao.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,6 +22,16 @@ std::optional<QString> Impedimento(const QString& caminho) {
     if (info.size() > LimiteConfiguracao)
         return QStringLiteral("it is larger than %1 KB").arg(LimiteConfiguracao / 1024);
     return std::nullopt;
+}
+
+// The keys this program keeps; the choices of its user.
+const QStringList& ChavesConhecidas() {
+    static const QStringList chaves = {
+        QStringLiteral("interface/idioma"),    QStringLiteral("interface/ampliacao"),
+        QStringLiteral("arquivos/pasta"),      QStringLiteral("inspetor/valoresCompletos"),
+        QStringLiteral("vistaExterna/lugar"),  QStringLiteral("vistaExterna/geometria"),
+        QStringLiteral("vistaExterna/largura")};
+    return chaves;
 }
 
 }  // namespace
@@ -40,9 +53,28 @@ void GravaConfiguracao(const QString& chave, const QVariant& valor) {
         return EErro((caminho + QStringLiteral(" cannot be written: ") + porque).toStdString());
     };
     if (const auto impedimento = Impedimento(caminho)) throw falha(*impedimento);
+    // the lock beside it is opened and read by the write: a FIFO there would never answer
+    const QString trava = caminho + QStringLiteral(".lock");
+    struct stat info {};
+    if (::lstat(QFile::encodeName(trava).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw falha(QStringLiteral("its lock file %1 is not a regular file").arg(trava));
     QSettings c(caminho, QSettings::IniFormat);
+    const QVariant antes = c.value(chave);
     c.setValue(chave, valor);
     c.sync();
     if (c.status() != QSettings::NoError)
         throw falha(QStringLiteral("its folder or the file refuses writing"));
+    // never a file the next start would refuse: keys of no use to this program go first
+    if (QFileInfo(caminho).size() <= LimiteConfiguracao) return;
+    for (const QString& k : c.allKeys())
+        if (!ChavesConhecidas().contains(k)) c.remove(k);
+    c.sync();
+    if (c.status() == QSettings::NoError && QFileInfo(caminho).size() <= LimiteConfiguracao) return;
+    // the new value itself does not fit: the one before it stays
+    if (antes.isValid())
+        c.setValue(chave, antes);
+    else
+        c.remove(chave);
+    c.sync();
+    throw falha(QStringLiteral("its values do not fit in %1 KB").arg(LimiteConfiguracao / 1024));
 }

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -239,8 +240,7 @@ void TVistaExterna::Atualiza() {
 
 void TVistaExterna::DesenhaEm(Canvas& tela, TTamanho visao) const {
     TOrbita orbita = Visao->Orbita();
-    if (Visao->Enquadrando() && Visao->Enquadramento)
-        orbita = Visao->Enquadramento(orbita, visao);
+    if (Visao->Enquadrando() && Visao->Enquadramento) orbita = Visao->Enquadramento(orbita, visao);
     DesenhaVistaExterna(tela, visao, orbita, cena_, Camera(), janela_(),
                         {imagem_ ? imagem_() : nullptr, &legenda_});
 }
@@ -254,9 +254,11 @@ void TVistaExterna::Restaura(QMainWindow& janela) {
     const QString lugar = LeConfiguracao(ChaveLugar).toString();
     const QRect geometria = LeConfiguracao(ChaveGeometria).toRect();
     if (lugar == QLatin1String("solta") && geometria.isValid()) {
-        // floating where it was, if that is still on a screen
+        // floating where it was, if that is still wholly on a screen with its title bar: a
+        // place kept from another screen, or written by hand, is no place to open at
+        const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
         for (const QScreen* tela : QGuiApplication::screens())
-            if (tela->availableGeometry().intersects(geometria)) {
+            if (tela->availableGeometry().contains(geometria.adjusted(0, -titulo, 0, 0))) {
                 setFloating(true);
                 setGeometry(geometria);
                 colocada_ = true;
@@ -277,8 +279,8 @@ void TVistaExterna::Guarda(bool comLargura) const {
             GravaConfiguracao(ChaveGeometria, geometry());
         } else {
             const bool esquerda =
-                janela && janela->dockWidgetArea(const_cast<TVistaExterna*>(this)) ==
-                              Qt::LeftDockWidgetArea;
+                janela &&
+                janela->dockWidgetArea(const_cast<TVistaExterna*>(this)) == Qt::LeftDockWidgetArea;
             GravaConfiguracao(ChaveLugar,
                               esquerda ? QStringLiteral("esquerda") : QStringLiteral("direita"));
             if (comLargura && isVisible()) GravaConfiguracao(ChaveLargura, width());

@@ -2,10 +2,12 @@
 // points. With both off the window is what it always was.
 #include <QAction>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -479,6 +481,35 @@ class TesteVistaExterna : public QObject {
         Abre();
         QVERIFY(doca->isFloating());
         QCOMPARE(doca->geometry(), lugar);
+    }
+
+    void lugarHostil_data() {
+        QTest::addColumn<QRect>("guardado");
+        QTest::newRow("gigante") << QRect(0, 0, 2147483647, 2147483647);
+        QTest::newRow("no canto da tela") << QRect(1599, 999, 400, 300);
+        QTest::newRow("negativo") << QRect(-5000, -5000, 400, 300);
+        QTest::newRow("barra de título fora") << QRect(300, 0, 400, 300);
+        QTest::newRow("maior que a tela") << QRect(0, 40, 1700, 900);
+    }
+
+    // A floating place that is not wholly on a screen with its title bar (kept from another
+    // screen, or written by hand) is no place to open: the view opens docked at the right,
+    // at once and at its own size.
+    void lugarHostil() {
+        QFETCH(QRect, guardado);
+        janela.reset();
+        GravaConfiguracao(QStringLiteral("vistaExterna/lugar"), QStringLiteral("solta"));
+        GravaConfiguracao(QStringLiteral("vistaExterna/geometria"), guardado);
+        janela = JanelaMostrada();
+        doca = janela->findChild<QDockWidget*>("VistaExterna");
+        QElapsedTimer tempo;
+        tempo.start();
+        Abre();
+        QVERIFY(tempo.elapsed() < 1000);
+        QVERIFY(!doca->isFloating());
+        QCOMPARE(janela->dockWidgetArea(doca), Qt::RightDockWidgetArea);
+        QVERIFY(janela->screen()->availableGeometry().contains(janela->frameGeometry()));
+        QVERIFY(doca->width() < 4000 && doca->height() < 4000);
     }
 
     // The command line draws the picture the window shows for the same camera and size, and
