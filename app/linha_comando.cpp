@@ -92,8 +92,8 @@ struct TOpcoes {
                                     "Com --pipeline: texto (padrão, uma linha por item) ou latex "
                                     "(matrizes bmatrix do amsmath)."),
         QStringLiteral("texto|latex")};
-    const QCommandLineOption* comValor[9] = {&exportar,  &camera,     &idioma,
-                                             &formato,   &tamanho,    &ampliacao,
+    const QCommandLineOption* comValor[9] = {&exportar,   &camera,          &idioma,
+                                             &formato,    &tamanho,         &ampliacao,
                                              &superficie, &exportarExterna, &orbita};
 
     TOpcoes() = default;
@@ -147,7 +147,8 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
         if (a.size() > 2 && a.startsWith(QLatin1Char('-')) && a.at(1) != QLatin1Char('-'))
             return Erro(Uso, QStringLiteral("Unknown option '%1'").arg(Citacao(a)));
     }
-    if (!p.parse(argumentos)) return Erro(Uso, Citacao(p.errorText()));
+    // the parser's own words name options, never values: whole
+    if (!p.parse(argumentos)) return Erro(Uso, p.errorText());
     if (p.values(o.idioma).size() > 1) return Erro(Uso, QStringLiteral("give each option once"));
     if (p.isSet(o.idioma)) {
         idioma = InterpretaIdioma(p.value(o.idioma));
@@ -317,10 +318,10 @@ int ConfereUtf8(int argc, char* argv[]) {
 }
 
 bool PedeJanela(int argc, char* argv[]) {
-    static const char* const semJanela[] = {"-h",          "--help",    "-?",         "--help-all",
-                                            "-v",          "--version", "--exportar", "--pipeline",
-                                            "--camera",    "--formato", "--tamanho",  "--ampliacao",
-                                            "--superficie", "--exportar-externa", "--orbita"};
+    static const char* const semJanela[] = {
+        "-h",        "--help",      "-?",           "--help-all",         "-v",
+        "--version", "--exportar",  "--pipeline",   "--camera",           "--formato",
+        "--tamanho", "--ampliacao", "--superficie", "--exportar-externa", "--orbita"};
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
         if (std::strcmp(a, "--") == 0) break;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -384,6 +385,11 @@ void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
     }
     if (!QFileInfo(info.absolutePath()).isDir())
         Falha(nome, QStringLiteral("the folder %1 does not exist").arg(info.path()));
+    // the toolkit would call a file on a read-only mount "not writable"; say why
+    if (::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) != 0 && errno == EROFS)
+        Falha(nome, QStringLiteral("the file cannot be written (the folder %1 is on a read-only "
+                                   "file system)")
+                        .arg(info.path()));
     timespec inicio{};
     ::clock_gettime(CLOCK_REALTIME, &inicio);
     QSaveFile arquivo(caminho);
@@ -420,9 +426,11 @@ void GravaCena(const QString& caminho, const TDadosCena& d) {
 
 std::array<int, 3> InterpretaCamera(const QString& texto) {
     const QStringList partes = texto.split(QLatin1Char(','));
-    static const QRegularExpression inteiro(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    static const QRegularExpression inteiro(QStringLiteral("\\A[+-]?[0-9]{1,9}\\z"));
     std::array<int, 3> c{};
-    bool ok = partes.size() == 3;
+    // spaces around the numbers, but no line break or other control character anywhere
+    bool ok = partes.size() == 3 &&
+              std::none_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x20; });
     for (int k = 0; ok && k < 3; ++k) {
         const QString p = partes[k].trimmed();
         ok = inteiro.match(p).hasMatch();

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 
 #include "geometry/erros.h"
 #include "geometry/observador_mudo.h"
@@ -21,7 +23,19 @@ std::string Texto(const char* portugues) {
 
 double Numero(const QString& parte, const QString& texto) {
     bool ok = false;
-    const double v = parte.trimmed().toDouble(&ok);
+    double v = parte.trimmed().toDouble(&ok);
+    if (!ok) {
+        // too small for a double: read as the reader of numbers everywhere else reads it
+        const QByteArray bytes = parte.trimmed().toLatin1();
+        char* fim = nullptr;
+        errno = 0;
+        const double pequeno = std::strtod(bytes.constData(), &fim);
+        if (errno == ERANGE && std::fabs(pequeno) < 1 && fim == bytes.constData() + bytes.size() &&
+            !bytes.isEmpty()) {
+            v = pequeno;
+            ok = true;
+        }
+    }
     if (!ok || !std::isfinite(v))
         throw EErro(QStringLiteral("--orbita '%1': '%2' is not a number of degrees")
                         .arg(Citacao(texto), Citacao(parte))
@@ -43,7 +57,7 @@ TLegenda LegendaExterna() {
 
 TOrbita InterpretaOrbita(const QString& texto) {
     const QStringList partes = texto.split(QLatin1Char(','));
-    if (partes.size() != 2)
+    if (partes.size() != 2 || texto != texto.trimmed())
         throw EErro(QStringLiteral("--orbita '%1': give the azimuth and the elevation in "
                                    "degrees, such as 95,20")
                         .arg(Citacao(texto))

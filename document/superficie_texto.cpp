@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "document/arquivo_cena.h"
 #include "geometry/erros.h"
 #include "geometry/texto_numero.h"
 
@@ -67,19 +68,22 @@ std::string TextoLinhas(const std::vector<TLinhaTexto>& linhas) {
 double InterpretaParametro(const std::string& texto) {
     const double v = ConverteNumero(texto);
     if (!(v >= 0 && v <= 1))
-        throw EErro(std::string("'").append(texto).append("' is not a parameter from 0 to 1"));
+        throw EErro(QStringLiteral("'%1' is not a parameter from 0 to 1")
+                        .arg(Citacao(QString::fromStdString(texto)))
+                        .toStdString());
     return v;
 }
 
 std::pair<double, double> InterpretaParametros(const QString& texto) {
     const QStringList partes = texto.split(QLatin1Char('/'));
     const auto erro = [&] {
-        std::string m = "'";
-        m += texto.toStdString();
-        m += "' is not S/T: give two numbers from 0 to 1 with the decimal comma, as 0,3/0,7";
-        return EErro(m);
+        return EErro(QStringLiteral("'%1' is not S/T: give two numbers from 0 to 1 with the "
+                                    "decimal comma, as 0,3/0,7")
+                         .arg(Citacao(texto))
+                         .toStdString());
     };
-    if (partes.size() != 2) throw erro();
+    // as typed in a shell: a blank around it is no part of a number here
+    if (partes.size() != 2 || texto != texto.trimmed()) throw erro();
     try {
         return {InterpretaParametro(partes[0].toStdString()),
                 InterpretaParametro(partes[1].toStdString())};

@@ -2,6 +2,7 @@
 // help and version still print, and the window says in one line that it has nowhere to show.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <string>
 
@@ -72,3 +73,73 @@ TEST(SemTela, AjudaEVersaoImprimem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each option with a value, a good value and what it goes with; the camera takes spaces
+// around its numbers (" -1000, +2500 ,0").
+struct TOpcaoComValor {
+    const char* opcao;
+    const char* bom;
+    QStringList com;
+    bool espacos = false;
+};
+
+const TOpcaoComValor OpcoesComValor[] = {
+    {"--camera", "900,700,1300", {"--pipeline"}, true},
+    {"--orbita", "95,20", {"--exportar-externa", "x.png"}},
+    {"--formato", "latex", {"--pipeline"}},
+    {"--tamanho", "100x80", {"--exportar", "x.png"}},
+    {"--ampliacao", "200", {"--exportar", "x.png"}},
+    {"--superficie", "0,3/0,7", {}},
+    {"--idioma", "en", {"--pipeline"}},
+};
+
+}  // namespace
+
+// A bad value of any option, however long or wherever its blanks: status 2 and one short line
+// quoting at most 40 characters of it; nothing written.
+TEST(OpcaoComValor, ValorRuimEmUmaLinhaCurta) {
+    const QString longo(100000, QLatin1Char('9'));
+    for (const TOpcaoComValor& o : OpcoesComValor) {
+        const QString bom = QString::fromLatin1(o.bom);
+        QStringList ruins = {longo, bom + "\n", "\t" + bom, bom + "\r"};
+        if (!o.espacos) ruins << " " + bom << bom + " ";
+        for (const QString& ruim : ruins) {
+            SCOPED_TRACE(std::string(o.opcao) + " '" + ruim.left(20).toStdString() + "'");
+            QTemporaryDir pasta;
+            const TSaidaPrograma r =
+                RodaPrograma(QStringLiteral(MAVO3D), QStringList{o.opcao, ruim} + o.com,
+                             {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
+            EXPECT_EQ(r.status, 2);
+            EXPECT_TRUE(r.erro.startsWith("mavo3d: ")) << r.erro.toStdString();
+            EXPECT_EQ(r.erro.count('\n'), 1) << r.erro.toStdString();
+            EXPECT_LT(r.erro.size(), 200) << r.erro.toStdString();
+            EXPECT_TRUE(r.saida.isEmpty());
+            EXPECT_FALSE(QFile::exists(pasta.filePath("x.png")));
+        }
+        // the good value itself goes through
+        QTemporaryDir pasta;
+        const TSaidaPrograma r =
+            RodaPrograma(QStringLiteral(MAVO3D), QStringList{o.opcao, bom} + o.com,
+                         {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
+        EXPECT_EQ(r.status, 0) << o.opcao << ": " << r.erro.toStdString();
+    }
+}
+
+// The parser's own message names the option whole; a number too small for a double reads as
+// zero in every option that takes numbers.
+TEST(OpcaoComValor, MensagensEUnderflow) {
+    QTemporaryDir pasta;
+    const TSaidaPrograma falta =
+        RodaPrograma(QStringLiteral(MAVO3D), {"--exportar-externa"}, {}, pasta.path());
+    EXPECT_EQ(falta.status, 2);
+    EXPECT_EQ(falta.erro.toStdString(), "mavo3d: Missing value after '--exportar-externa'.\n");
+    for (const QStringList& args :
+         {QStringList{"--exportar-externa", "o.png", "--orbita", "1e-400,0"},
+          QStringList{"--superficie", "1e-400/0"}}) {
+        const TSaidaPrograma r = RodaPrograma(QStringLiteral(MAVO3D), args,
+                                              {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
+        EXPECT_EQ(r.status, 0) << args.join(' ').toStdString() << ": " << r.erro.toStdString();
+    }
+}
