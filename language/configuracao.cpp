@@ -34,7 +34,25 @@ const QStringList& ChavesConhecidas() {
     return chaves;
 }
 
+struct TAviso {
+    const void* dono = nullptr;
+    TAvisoConfiguracao aviso;
+};
+
+TAviso& Aviso() {
+    static TAviso aviso;
+    return aviso;
+}
+
 }  // namespace
+
+void DefineAvisoConfiguracao(const void* dono, TAvisoConfiguracao aviso) {
+    Aviso() = {dono, std::move(aviso)};
+}
+
+void RetiraAvisoConfiguracao(const void* dono) {
+    if (Aviso().dono == dono) Aviso() = {};
+}
 
 QString ArquivoConfiguracao() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -52,12 +70,20 @@ void GravaConfiguracao(const QString& chave, const QVariant& valor) {
     const auto falha = [&caminho](const QString& porque) {
         return EErro((caminho + QStringLiteral(" cannot be written: ") + porque).toStdString());
     };
-    if (const auto impedimento = Impedimento(caminho)) throw falha(*impedimento);
     // the lock beside it is opened and read by the write: a FIFO there would never answer
     const QString trava = caminho + QStringLiteral(".lock");
+    std::optional<QString> impedimento = Impedimento(caminho);
     struct stat info {};
-    if (::lstat(QFile::encodeName(trava).constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw falha(QStringLiteral("its lock file %1 is not a regular file").arg(trava));
+    if (!impedimento && ::lstat(QFile::encodeName(trava).constData(), &info) == 0 &&
+        !S_ISREG(info.st_mode))
+        impedimento = QStringLiteral("its lock file %1 is not a regular file").arg(trava);
+    if (impedimento) {
+        const EErro e = falha(*impedimento);
+        if (!Aviso().aviso) throw e;
+        Aviso().aviso(QString::fromStdString(e.Mensagem()) +
+                      QStringLiteral("; the setting is not kept."));
+        return;
+    }
     QSettings c(caminho, QSettings::IniFormat);
     const QVariant antes = c.value(chave);
     c.setValue(chave, valor);

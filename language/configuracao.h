@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 inline constexpr qint64 LimiteConfiguracao = 64 * 1024;
 
@@ -15,6 +16,14 @@ QString ArquivoConfiguracao();
 // The value kept under the key, or an invalid QVariant when there is none.
 QVariant LeConfiguracao(const QString& chave);
 
-// Keeps a value; throws EErro naming the file when it cannot be written (or is not a regular
-// file: it is never replaced).
+// Keeps a value; throws EErro naming the file when it cannot be written. A settings file or a
+// lock file beside it that is not a regular file is never replaced nor waited on: with a
+// notice set (the window's status bar), the write is skipped and the notice says why; without
+// one, that throws too.
 void GravaConfiguracao(const QString& chave, const QVariant& valor);
+
+// Where a skipped write is told, for as long as dono keeps it; an empty one is none.
+using TAvisoConfiguracao = std::function<void(const QString& mensagem)>;
+void DefineAvisoConfiguracao(const void* dono, TAvisoConfiguracao aviso);
+// Takes it back, if it is still dono's.
+void RetiraAvisoConfiguracao(const void* dono);

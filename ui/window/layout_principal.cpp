@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "document/documento_cena.h"
+#include "language/configuracao.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/camera/camera_digitada.h"
 #include "ui/edit/arrasto_ponto.h"
@@ -138,6 +139,9 @@ void TPrincipal::MontaPartes() {
     auto* mensagens = new TMensagens(StatusPanels[3], this);
     connect(Imagem, &TImagemVisao::FalhaRedesenho, mensagens,
             [this, mensagens](const QString& m) { mensagens->Mostra(Imagem, m); });
+    // a settings file that cannot be written is no reason to stop the user: it is said here
+    DefineAvisoConfiguracao(this,
+                            [mensagens](const QString& m) { mensagens->Mostra(mensagens, m); });
     Arrasto = new TArrastoPonto(Documento, Visao, *Imagem, *Passos, this);
     auto* caixas = new TCaixasPonto(Documento, {PtControleX, PtControleY, PtControleZ}, this);
     connect(Arrasto, &TArrastoPonto::AtivoMudou, caixas,

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "document/documento_cena.h"
+#include "language/configuracao.h"
 #include "render/canvas/canvas_raster.h"
 #include "render/scene/desenho_cena.h"
 #include "render/scene/eixos.h"
@@ -50,6 +51,7 @@ TPrincipal::TPrincipal(QWidget* pai)
 }
 
 TPrincipal::~TPrincipal() {
+    RetiraAvisoConfiguracao(this);
     // the document's history is cleared as it goes, after the menus it would caption; the
     // outside view reports its hiding as it goes, after this window's members
     Documento.Historico().disconnect();

@@ -343,14 +343,17 @@ class TesteValoresCompletos : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
-    // Settings that cannot be written: the box says so, the inspector widens all the same.
+    // Settings that cannot be written (a folder where the file should be): the status bar says
+    // so, no box stops the user, and the inspector widens all the same.
     void configuracaoIlegivel() {
         const QString caminho = ArquivoConfiguracao();
         QFile::remove(caminho);
         QVERIFY(QDir().mkpath(caminho));  // a folder where the file should be
         Liga(*janela, true);
-        QCOMPARE(erros.caixas.size(), 1);
-        QVERIFY(erros.caixas[0].second.contains("cannot be written"));
+        QVERIFY(erros.caixas.isEmpty());
+        QVERIFY2(janela->StatusPanels[3]->text().contains("cannot be written: it is not a "
+                                                          "regular file; the setting is not kept"),
+                 qPrintable(janela->StatusPanels[3]->text()));
         QVERIFY(janela->Leitura->ValoresCompletos->Ligado());
         QVERIFY(QDir(caminho).removeRecursively());
     }
