@@ -35,9 +35,17 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// At most maximo characters, then "…".
+QString Corta(const QString& texto, qsizetype maximo) {
+    if (texto.size() <= maximo) return texto;
+    // not between the two halves of a surrogate pair
+    qsizetype corte = maximo;
+    if (texto.at(corte - 1).isHighSurrogate()) --corte;
+    return texto.left(corte) + QChar(0x2026);
+}
+
 QString Nome(const QString& caminho) {
-    const QString n = QFileInfo(caminho).fileName();
-    return n.isEmpty() ? caminho : n;
+    return NomeArquivo(caminho);
 }
 
 // A value quoted in a message: its JSON text, cut after about 40 characters.
@@ -446,11 +454,11 @@ std::array<int, 3> InterpretaCamera(const QString& texto) {
     return c;
 }
 
+QString NomeArquivo(const QString& caminho) {
+    const QString n = QFileInfo(caminho).fileName();
+    return Corta(n.isEmpty() ? caminho : n, 80);
+}
+
 QString Citacao(const QString& texto) {
-    constexpr qsizetype Maximo = 40;
-    if (texto.size() <= Maximo) return texto;
-    // not between the two halves of a surrogate pair
-    qsizetype corte = Maximo;
-    if (texto.at(corte - 1).isHighSurrogate()) --corte;
-    return texto.left(corte) + QChar(0x2026);
+    return Corta(texto, 40);
 }

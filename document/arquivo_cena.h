@@ -52,6 +52,9 @@ void DefineSincronizaPasta(TSincronizaPasta sincroniza);
 
 // A text quoted in a message: at most about 40 characters, then "…".
 QString Citacao(const QString& texto);
+// A file's name in a message: its name in the folder (the path when it has none), whole up to
+// 80 characters, then "…": a name longer than any folder takes is no reason for a long line.
+QString NomeArquivo(const QString& caminho);
 
 // "x,y,z": three integers in the track bars' range; throws EErro naming the text.
 std::array<int, 3> InterpretaCamera(const QString& texto);

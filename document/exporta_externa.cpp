@@ -86,7 +86,7 @@ void ExportaVistaExterna(TCena& cena, const QString& caminho, const TOrbita& orb
         DesenhaCamera(cena, gravado, janela, mudo);
     } catch (const EErro& e) {
         throw EErro(QStringLiteral("%1: the picture cannot be drawn: %2")
-                        .arg(QFileInfo(caminho).fileName(), QString::fromUtf8(e.what()))
+                        .arg(NomeArquivo(caminho), QString::fromUtf8(e.what()))
                         .toStdString());
     }
     const TLegenda legenda = LegendaExterna();

@@ -15,7 +15,7 @@ TFormatoImagem FormatoImagem(const QString& caminho) {
     if (sufixo == QLatin1String("png")) return TFormatoImagem::Png;
     if (sufixo == QLatin1String("svg")) return TFormatoImagem::Svg;
     throw EErro(QStringLiteral("%1: a picture is written as .png or .svg")
-                    .arg(QFileInfo(caminho).fileName())
+                    .arg(NomeArquivo(caminho))
                     .toStdString());
 }
 
@@ -26,7 +26,7 @@ void GravaPng(const QString& caminho, const QImage& imagem) {
     QImageWriter escritor(&buffer, "png");
     if (!escritor.write(imagem))
         throw EErro(QStringLiteral("%1: the picture cannot be encoded as PNG (%2)")
-                        .arg(QFileInfo(caminho).fileName(), escritor.errorString())
+                        .arg(NomeArquivo(caminho), escritor.errorString())
                         .toStdString());
     GravaArquivo(caminho, bytes);
 }
@@ -50,7 +50,7 @@ void GravaDesenho(const QString& caminho, TTamanho tamanho,
     if (!lado(tamanho.Largura) || !lado(tamanho.Altura))
         throw EErro(QStringLiteral("%1: a picture of %2 × %3 pixels cannot be drawn: each side "
                                    "must be from 1 to %4")
-                        .arg(QFileInfo(caminho).fileName())
+                        .arg(NomeArquivo(caminho))
                         .arg(tamanho.Largura)
                         .arg(tamanho.Altura)
                         .arg(LadoMaximoImagem)
@@ -60,7 +60,7 @@ void GravaDesenho(const QString& caminho, TTamanho tamanho,
             desenha(tela);
         } catch (const EErro& e) {
             throw EErro(QStringLiteral("%1: the picture cannot be drawn: %2")
-                            .arg(QFileInfo(caminho).fileName(), QString::fromUtf8(e.what()))
+                            .arg(NomeArquivo(caminho), QString::fromUtf8(e.what()))
                             .toStdString());
         }
     };

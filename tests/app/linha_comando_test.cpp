@@ -95,6 +95,19 @@ const TOpcaoComValor OpcoesComValor[] = {
     {"--idioma", "en", {"--pipeline"}},
 };
 
+// A file name longer than any folder takes: one short line too.
+TEST(OpcaoComValor, NomeDeArquivoLongo) {
+    const QString longo = QString(100000, QLatin1Char('a')) + ".png";
+    for (const char* opcao : {"--exportar", "--exportar-externa"}) {
+        QTemporaryDir pasta;
+        const TSaidaPrograma r = RodaPrograma(QStringLiteral(MAVO3D), {opcao, longo},
+                                              {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
+        EXPECT_NE(r.status, 0) << opcao;
+        EXPECT_EQ(r.erro.count('\n'), 1) << r.erro.left(300).toStdString();
+        EXPECT_LT(r.erro.size(), 300) << r.erro.left(300).toStdString();
+    }
+}
+
 }  // namespace
 
 // A bad value of any option, however long or wherever its blanks: status 2 and one short line
