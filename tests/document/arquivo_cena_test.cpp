@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -405,6 +406,22 @@ TEST_F(GravacaoFalha, PastaSomenteLeitura) {
     QFile::setPermissions(pasta.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (podeEscrever) GTEST_SKIP() << "running with the power to write anywhere (root)";
+}
+
+// A file on a read-only file system: the reason named as such, not "not writable".
+TEST(GravacaoSomenteLeitura, SistemaDeArquivosSomenteLeitura) {
+    QTemporaryDir pasta;
+    const QByteArray ponto = QFile::encodeName(pasta.filePath("ro"));
+    ASSERT_TRUE(QDir().mkdir(pasta.filePath("ro")));
+    if (::mount("mavo3d", ponto.constData(), "tmpfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "no file system can be mounted here (" << std::strerror(errno) << ")";
+    const QString caminho = pasta.filePath("ro/cena.mavo3d");
+    GravaCena(caminho, CenaPadrao());
+    ASSERT_EQ(::mount(nullptr, ponto.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    const std::string m = Mensagem([&] { GravaCena(caminho, CenaDificil()); });
+    ::umount2(ponto.constData(), MNT_DETACH);
+    EXPECT_EQ(m.rfind("cena.mavo3d: the file cannot be written (the folder ", 0), 0u) << m;
+    EXPECT_NE(m.find("is on a read-only file system)"), std::string::npos) << m;
 }
 
 TEST_F(GravacaoFalha, PastaNoCaminho) {
