@@ -44,10 +44,6 @@ QString Corta(const QString& texto, qsizetype maximo) {
     return texto.left(corte) + QChar(0x2026);
 }
 
-QString Nome(const QString& caminho) {
-    return NomeArquivo(caminho);
-}
-
 // A value quoted in a message: its JSON text, cut after about 40 characters.
 QString Citado(const Json& v) {
     return Citacao(Q(v.dump()));
@@ -346,7 +342,7 @@ std::string TextoCena(const TDadosCena& d) {
 }
 
 TDadosCena LeCena(const QString& caminho) {
-    const QString nome = Nome(caminho);
+    const QString nome = NomeArquivo(caminho);
     const QByteArray local = QFile::encodeName(caminho);
     struct stat info {};
     if (::stat(local.constData(), &info) != 0) {
@@ -379,7 +375,7 @@ TDadosCena LeCena(const QString& caminho) {
 }
 
 void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
-    const QString nome = Nome(caminho);
+    const QString nome = NomeArquivo(caminho);
     const QFileInfo info(caminho);
     const QByteArray local = QFile::encodeName(caminho);
     struct stat alvo {};
@@ -422,7 +418,7 @@ void DefineSincronizaPasta(TSincronizaPasta sincroniza) {
 }
 
 void GravaCena(const QString& caminho, const TDadosCena& d) {
-    const QString nome = Nome(caminho);
+    const QString nome = NomeArquivo(caminho);
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j) {
             const TPonto& p = d.Rede(i, j);

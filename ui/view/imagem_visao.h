@@ -47,12 +47,10 @@ class TImagemVisao : public QObject {
 
     // The sequence that has just drawn the picture, from the camera last computed.
     void Desenhou(TSequencia sequencia);
-    TSequencia Sequencia() const { return sequencia_; }
     // The camera and view point the pipeline is computed for, then whether it was computed;
     // CameraTentada and CameraMudou when they differ from the last ones.
     void Tentada(const TVetor& camera, const TVetor& ponto);
     void Calculada();
-    const std::optional<std::pair<TVetor, TVetor>>& Camera() const { return camera_; }
 
     // The view's pixels that changed since the last call are marked for painting.
     void Mostra();

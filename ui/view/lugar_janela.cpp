@@ -39,12 +39,6 @@ TLarguraJanela::TParte& TLarguraJanela::Parte(const void* parte) {
     return partes_.back();
 }
 
-int TLarguraJanela::De(const void* parte) const {
-    for (const TParte& p : partes_)
-        if (p.parte == parte) return p.largura;
-    return 0;
-}
-
 int TLarguraJanela::Define(const void* parte, int largura, bool ateATela) {
     TParte& p = Parte(parte);
     if (janela_->isMaximized() || janela_->isFullScreen()) return p.largura = 0;

@@ -30,7 +30,6 @@ class TLarguraJanela : public QObject {
     // largura: what the part wants now; ateATela: no more than the screen has room for.
     // Returns what the part has.
     int Define(const void* parte, int largura, bool ateATela);
-    int De(const void* parte) const;
 
   private:
     struct TParte {
