@@ -14,6 +14,7 @@
 #include <string>
 
 #include "geometry/erros.h"
+#include "tests/limite_tempo.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class Configuracao : public ::testing::Test {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(arquivo).path()));
     }
 
-    // The write's message, and that it came back within a second.
+    // The write's message, and that it came back in the time a step may take.
     std::string Grava(const QString& chave, const QVariant& valor) {
         const auto inicio = std::chrono::steady_clock::now();
         std::string mensagem;
@@ -38,7 +39,7 @@ class Configuracao : public ::testing::Test {
         } catch (const EErro& e) {
             mensagem = e.Mensagem();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(LimiteMs));
         return mensagem;
     }
 };

@@ -25,6 +25,7 @@
 #include "render/projecao.h"
 #include "render/scene/marcadores.h"
 #include "tests/programa.h"
+#include "tests/limite_tempo.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
@@ -505,7 +506,7 @@ class TesteVistaExterna : public QObject {
         QElapsedTimer tempo;
         tempo.start();
         Abre();
-        QVERIFY(tempo.elapsed() < 1000);
+        QVERIFY(tempo.elapsed() < LimiteMs);
         QVERIFY(!doca->isFloating());
         QCOMPARE(janela->dockWidgetArea(doca), Qt::RightDockWidgetArea);
         QVERIFY(janela->screen()->availableGeometry().contains(janela->frameGeometry()));

@@ -12,6 +12,7 @@
 
 #include "language/configuracao.h"
 #include "language/idioma.h"
+#include "tests/limite_tempo.h"
 #include "tests/ui/janela_teste.h"
 
 class TesteConfiguracaoHostil : public QObject {
@@ -67,7 +68,7 @@ class TesteConfiguracaoHostil : public QObject {
         QApplication::processEvents();
         j->IdiomaIngles1->trigger();
         QApplication::processEvents();
-        QVERIFY2(tempo.elapsed() < 5000, qPrintable(QString::number(tempo.elapsed())));
+        QVERIFY2(tempo.elapsed() < LimiteMs, qPrintable(QString::number(tempo.elapsed())));
         QCOMPARE(IdiomaAtual(), TIdioma::Ingles);
         QVERIFY(erros.caixas.isEmpty());
         const auto* doca = j->findChild<QWidget*>("VistaExterna");
