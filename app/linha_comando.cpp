@@ -287,7 +287,7 @@ namespace {
 // How the platform was asked for, so that the line can say how to ask for another.
 struct TPartidaDaTela {
     QtMessageHandler anterior = nullptr;
-    QStringList faltam;         // platform plugins Qt was asked for and does not have
+    QStringList faltam;            // platform plugins Qt was asked for and does not have
     const char* pedida = nullptr;  // "-platform" or "QT_QPA_PLATFORM", or none
     bool temX11 = false;
 };
@@ -300,7 +300,8 @@ TPartidaDaTela& Partida() {
 // A plugin that is not there: its name, the package it comes in (or the ones Qt has), and how
 // to start without it.
 QString PlataformaQueFalta(const QString& nome, const QString& fatal) {
-    QString texto = QStringLiteral("the Qt platform plugin '%1' is not installed").arg(Citacao(nome));
+    QString texto =
+        QStringLiteral("the Qt platform plugin '%1' is not installed").arg(Citacao(nome));
     static const QRegularExpression disponiveis(
         QStringLiteral("Available platform plugins are: ([^\n]*[^.\n])"));
     if (nome == QLatin1String("wayland") || nome.startsWith(QLatin1String("wayland-")))

@@ -25,7 +25,8 @@ class TCaixaAcessivel : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
   public:
-    explicit TCaixaAcessivel(QLineEdit* caixa) : QAccessibleWidget(caixa, QAccessible::EditableText) {}
+    explicit TCaixaAcessivel(QLineEdit* caixa)
+        : QAccessibleWidget(caixa, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType tipo) override {
         if (tipo == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -149,7 +150,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     if (!w || classe != QLatin1String(objeto->metaObject()->className())) return nullptr;
     if (dynamic_cast<TVisao*>(w) || dynamic_cast<TVisaoExterna*>(w))
         return new QAccessibleWidget(w, QAccessible::Canvas);
-    if (w->property(PropriedadePainel).toBool()) return new QAccessibleWidget(w, QAccessible::Grouping);
+    if (w->property(PropriedadePainel).toBool())
+        return new QAccessibleWidget(w, QAccessible::Grouping);
     if (auto* p = qobject_cast<QTabWidget*>(w); p && p->property(PropriedadeFolhas).toBool())
         return new TFolhasAcessiveis(p);
     // the window's boxes; a dialog's, a spin box's or a combo box's are Qt's own

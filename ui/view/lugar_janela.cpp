@@ -46,7 +46,8 @@ void ColocaNaTela(QWidget* janela) {
                            externo.right() - cliente.right(), externo.bottom() - cliente.bottom());
     const QRect lugar = LugarNaTela(tela->availableGeometry(), janela->size(), moldura);
     if (lugar.size() != janela->size()) janela->resize(lugar.size());
-    if (PlataformaPoeJanelas()) janela->move(lugar.topLeft() - QPoint(moldura.left(), moldura.top()));
+    if (PlataformaPoeJanelas())
+        janela->move(lugar.topLeft() - QPoint(moldura.left(), moldura.top()));
 }
 
 TLarguraJanela::TLarguraJanela(QWidget* janela) : QObject(janela), janela_(janela) {}

@@ -71,8 +71,9 @@ void NomeiaControles(TPrincipal& j) {
             QCoreApplication::translate("Acessibilidade", eixos[i]));
     }
     for (QWidget* painel : {j.CamPanel, j.CPanel, j.Panel2}) MarcaPainel(painel);
-    Nomeia(j.CamPanel, QT_TRANSLATE_NOOP("Acessibilidade", "Câmera"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "As barras que põem a câmera e o ponto selecionado"));
+    Nomeia(
+        j.CamPanel, QT_TRANSLATE_NOOP("Acessibilidade", "Câmera"),
+        QT_TRANSLATE_NOOP("Acessibilidade", "As barras que põem a câmera e o ponto selecionado"));
     Nomeia(j.CPanel, QT_TRANSLATE_NOOP("Acessibilidade", "Cores"),
            QT_TRANSLATE_NOOP("Acessibilidade", "A paleta e as cores da frente e de fundo"));
     Nomeia(j.Panel2, QT_TRANSLATE_NOOP("Acessibilidade", "Inspetor"),

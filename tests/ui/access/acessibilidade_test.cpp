@@ -9,13 +9,13 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
-#include "tests/ui/janela_teste.h"
 #include "language/idioma.h"
+#include "tests/ui/janela_teste.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
@@ -220,7 +220,8 @@ class TesteAcessibilidade : public QObject {
     // inspector first opens, and one added at run time.
     void folhasContadas() {
         auto* paginas = janela->findChild<QTabWidget*>("Paginas");
-        QVERIFY2(Texto(paginas, QAccessible::Description).contains(" 4 folhas"), qPrintable(Texto(paginas, QAccessible::Description)));
+        QVERIFY2(Texto(paginas, QAccessible::Description).contains(" 4 folhas"),
+                 qPrintable(Texto(paginas, QAccessible::Description)));
         janela->Camera1Click();
         QApplication::processEvents();
         const int n = paginas->count();
