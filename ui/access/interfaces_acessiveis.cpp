@@ -6,10 +6,16 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QValidator>
+#include <QWindow>
+#include <utility>
 
 #include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"
@@ -144,6 +150,110 @@ class TFolhasAcessiveis : public QAccessibleWidget {
     }
 };
 
+// A sheet's tab, as Qt's own tab shows it, and selected while it is the current one.
+class TAbaAcessivel : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    TAbaAcessivel(QTabBar* abas, int indice) : abas_(abas), indice_(indice) {}
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        return tipo == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    bool isValid() const override { return abas_ && indice_ < abas_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Abas() ? Abas()->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(abas_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text tipo) const override {
+        if (!isValid()) return {};
+        if (tipo == QAccessible::Name) return abas_->tabText(indice_).remove(QLatin1Char('&'));
+        if (tipo == QAccessible::Description) return abas_->tabToolTip(indice_);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = abas_->tabRect(indice_);
+        return {abas_->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        if (QAccessibleInterface* p = parent()) s = p->state();
+        const bool atual = indice_ == abas_->currentIndex();
+        s.selectable = true;
+        s.selected = atual;
+        s.focused = atual;  // as Qt's own tab says it
+        s.invisible = s.invisible || !abas_->isTabVisible(indice_) ||
+                      !abas_->rect().intersects(abas_->tabRect(indice_));
+        s.disabled = !abas_->isTabEnabled(indice_);
+        return s;
+    }
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& acao) override {
+        if (acao == pressAction() && isValid()) abas_->setCurrentIndex(indice_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QTabBar* Abas() const { return abas_.data(); }
+
+    QPointer<QTabBar> abas_;
+    int indice_;
+};
+
+// The tabs of a tab bar (then its scroll buttons, as Qt's own), each telling whether it is the
+// current one; Qt's own say it only as focus.
+class TAbasAcessiveis : public QAccessibleWidget {
+  public:
+    explicit TAbasAcessiveis(QTabBar* abas) : QAccessibleWidget(abas, QAccessible::PageTabList) {}
+    ~TAbasAcessiveis() override {
+        for (const QAccessible::Id id : std::as_const(abas_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Abas()->count() + static_cast<int>(Botoes().size()); }
+    QAccessibleInterface* child(int indice) const override {
+        if (indice < 0) return nullptr;
+        if (indice < Abas()->count()) {
+            if (const auto id = abas_.value(indice)) return QAccessible::accessibleInterface(id);
+            auto* aba = new TAbaAcessivel(Abas(), indice);
+            abas_.insert(indice, QAccessible::registerAccessibleInterface(aba));
+            return aba;
+        }
+        const QList<QToolButton*> botoes = Botoes();
+        const int k = indice - Abas()->count();
+        return k < botoes.size() ? QAccessible::queryAccessibleInterface(botoes[k]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* filho) const override {
+        if (!filho) return -1;
+        for (auto it = abas_.cbegin(); it != abas_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == filho) return it.key();
+        const int k =
+            static_cast<int>(Botoes().indexOf(qobject_cast<QToolButton*>(filho->object())));
+        return k < 0 ? -1 : Abas()->count() + k;
+    }
+
+  private:
+    QTabBar* Abas() const { return static_cast<QTabBar*>(widget()); }
+    QList<QToolButton*> Botoes() const {
+        return Abas()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    mutable QHash<int, QAccessible::Id> abas_;
+};
+
 QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     auto* w = qobject_cast<QWidget*>(objeto);
     // only for the object's own class, not again for each class it derives from
@@ -154,6 +264,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
         return new QAccessibleWidget(w, QAccessible::Grouping);
     if (auto* p = qobject_cast<QTabWidget*>(w); p && p->property(PropriedadeFolhas).toBool())
         return new TFolhasAcessiveis(p);
+    if (auto* abas = qobject_cast<QTabBar*>(w); abas && !qobject_cast<QDialog*>(abas->window()))
+        return new TAbasAcessiveis(abas);
     // the window's boxes; a dialog's, a spin box's or a combo box's are Qt's own
     if (auto* e = qobject_cast<QLineEdit*>(w);
         e && !qobject_cast<QDialog*>(e->window()) &&

@@ -1,7 +1,8 @@
 #pragma once
 // Accessible interfaces where Qt's own tell less than the window shows: the views are
 // canvases, the panels named groupings, the sheets' description counts the sheets there are,
-// and a read-only box refuses text from an assistive tool as it does from the keyboard.
+// the current sheet's tab is selected, and a read-only box refuses text from an assistive
+// tool as it does from the keyboard.
 
 #include <QString>
 

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -293,6 +294,39 @@ class TesteAcessibilidade : public QObject {
         caixa->setText(antes);
         i->setText(QAccessible::Value, "70");
         QCOMPARE(caixa->text(), soLeitura ? antes : QString("70"));
+    }
+
+    // The current sheet's tab is the selected one, and pressing a tab opens its sheet.
+    void folhaAtualSelecionada() {
+        janela->Camera1Click();
+        QApplication::processEvents();
+        auto* paginas = janela->findChild<QTabWidget*>("Paginas");
+        QAccessibleInterface* abas =
+            QAccessible::queryAccessibleInterface(paginas->findChild<QTabBar*>());
+        QVERIFY(abas);
+        QCOMPARE(abas->role(), QAccessible::PageTabList);
+        QVERIFY(abas->childCount() >= paginas->count());
+        const auto selecionadas = [&] {
+            QList<int> r;
+            for (int k = 0; k < paginas->count(); ++k) {
+                QAccessibleInterface* aba = abas->child(k);
+                if (aba->state().selected) r << k;
+                if (aba->text(QAccessible::Name) != paginas->tabText(k).remove('&'))
+                    r << -1 - k;
+                if (abas->indexOfChild(aba) != k) r << -100 - k;
+            }
+            return r;
+        };
+        QCOMPARE(selecionadas(), QList<int>{0});
+        paginas->setCurrentIndex(2);
+        QCOMPARE(selecionadas(), QList<int>{2});
+        QAccessibleInterface* ultima = abas->child(paginas->count() - 1);
+        QCOMPARE(ultima->role(), QAccessible::PageTab);
+        QVERIFY(ultima->actionInterface());
+        ultima->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(paginas->currentIndex(), paginas->count() - 1);
+        QCOMPARE(selecionadas(), QList<int>{paginas->count() - 1});
+        QCOMPARE(ultima->parent(), abas);
     }
 
     // Checkable items say so in their state, checked or not.
