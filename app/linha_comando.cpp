@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstdio>
@@ -283,26 +284,71 @@ int SemTelaParaJanela(int argc, char* argv[]) {
 
 namespace {
 
-// The display's platform can still fail to start (a display named that nobody serves): its
-// abort becomes the one line, and what it says before is not shown.
-void SemTelaFatal(QtMsgType tipo, const QMessageLogContext&, const QString&) {
-    if (tipo != QtFatalMsg) return;
-    Erro(Falhou, SemTela);
-    std::_Exit(Falhou);
+// How the platform was asked for, so that the line can say how to ask for another.
+struct TPartidaDaTela {
+    QtMessageHandler anterior = nullptr;
+    QStringList faltam;            // platform plugins Qt was asked for and does not have
+    const char* pedida = nullptr;  // "-platform" or "QT_QPA_PLATFORM", or none
+    bool temX11 = false;
+};
+
+TPartidaDaTela& Partida() {
+    static TPartidaDaTela partida;
+    return partida;
 }
 
-QtMessageHandler& HandlerAnterior() {
-    static QtMessageHandler anterior = nullptr;
-    return anterior;
+// A plugin that is not there: its name, the package it comes in (or the ones Qt has), and how
+// to start without it.
+QString PlataformaQueFalta(const QString& nome, const QString& fatal) {
+    QString texto =
+        QStringLiteral("the Qt platform plugin '%1' is not installed").arg(Citacao(nome));
+    static const QRegularExpression disponiveis(
+        QStringLiteral("Available platform plugins are: ([^\n]*[^.\n])"));
+    if (nome == QLatin1String("wayland") || nome.startsWith(QLatin1String("wayland-")))
+        texto += QStringLiteral(" (Debian package qt6-wayland)");
+    else if (nome == QLatin1String("xcb"))
+        texto += QStringLiteral(" (Debian package libqt6gui6)");
+    else if (const auto r = disponiveis.match(fatal); r.hasMatch())
+        texto += QStringLiteral(" (installed: %1)").arg(r.captured(1));
+    const TPartidaDaTela& p = Partida();
+    if (p.pedida && p.temX11 && nome != QLatin1String("xcb"))
+        texto += std::strcmp(p.pedida, "-platform") == 0
+                     ? QStringLiteral("; leave out -platform to use X11")
+                     : QStringLiteral("; unset QT_QPA_PLATFORM to use X11");
+    return texto;
+}
+
+// The display's platform can still fail to start: a plugin that is not installed gets the
+// line that names it, a display named that nobody serves the no-display line. The abort
+// becomes that line, and what the toolkit says before is not shown.
+void PartidaFatal(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
+    static const QRegularExpression naoAchou(
+        QStringLiteral("\\ACould not find the Qt platform plugin \"(.*)\" in "));
+    if (tipo != QtFatalMsg) {
+        if (const auto r = naoAchou.match(mensagem); r.hasMatch())
+            Partida().faltam.append(r.captured(1));
+        return;
+    }
+    const QStringList& faltam = Partida().faltam;
+    Erro(Falhou, faltam.isEmpty() ? SemTela : PlataformaQueFalta(faltam.front(), mensagem));
+    std::_Exit(Falhou);
 }
 
 }  // namespace
 
-void GuardaPartidaDaTela(bool ligada) {
-    if (ligada)
-        HandlerAnterior() = qInstallMessageHandler(SemTelaFatal);
-    else
-        qInstallMessageHandler(HandlerAnterior());
+void GuardaPartidaDaTela(int argc, char* argv[]) {
+    TPartidaDaTela& p = Partida();
+    p.faltam.clear();
+    p.pedida = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? nullptr : "QT_QPA_PLATFORM";
+    for (int k = 1; k + 1 < argc; ++k)
+        if (std::strcmp(argv[k], "-platform") == 0 || std::strcmp(argv[k], "--platform") == 0)
+            p.pedida = "-platform";
+    p.temX11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    p.anterior = qInstallMessageHandler(PartidaFatal);
+}
+
+void SoltaPartidaDaTela() {
+    qInstallMessageHandler(Partida().anterior);
 }
 
 int ConfereUtf8(int argc, char* argv[]) {

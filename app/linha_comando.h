@@ -34,9 +34,11 @@ bool TemTela(int argc, char* argv[]);
 // For the window with no display: checks the command line all the same (a bad one gets its
 // line and status 2), then says there is no display and returns 1.
 int SemTelaParaJanela(int argc, char* argv[]);
-// While on, a platform that fails to start ends the program with the no-display line and
-// status 1 instead of aborting.
-void GuardaPartidaDaTela(bool ligada);
+// From Guarda to Solta, a platform that fails to start ends the program with one line and
+// status 1 instead of aborting: the platform plugin that is not installed and how to do
+// without it, else that there is no display.
+void GuardaPartidaDaTela(int argc, char* argv[]);
+void SoltaPartidaDaTela();
 
 // For the window: the scene file to open (empty for none) and the language asked for (none
 // when not given). Returns -1 to go on, or the exit status after printing help, the version

@@ -13,9 +13,9 @@ int main(int argc, char* argv[]) {
     if (const int fim = ConfereUtf8(argc, argv); fim >= 0) return fim;
     if (!PedeJanela(argc, argv)) return ExecutaSemJanela(argc, argv);
     if (!TemTela(argc, argv)) return SemTelaParaJanela(argc, argv);
-    GuardaPartidaDaTela(true);
+    GuardaPartidaDaTela(argc, argv);
     QApplication app(argc, argv);
-    GuardaPartidaDaTela(false);
+    SoltaPartidaDaTela();
     QApplication::setApplicationName(QStringLiteral("mavo3d"));
     QApplication::setDesktopFileName(QStringLiteral(MAVO_ID));
     QString arquivo;

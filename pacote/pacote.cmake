@@ -31,6 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MAVO_PAGINA}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts in Portuguese (file dialogs, buttons); the libraries come from dpkg-shlibdeps
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# on a Wayland desktop Qt needs its Wayland plugin; without it the program runs through X11
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # CPack puts the summary above this as the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Mavo 3D - Curvas Bézier places a camera with three track bars and shows

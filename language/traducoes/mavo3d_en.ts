@@ -8,10 +8,6 @@
         <translation>Camera Properties</translation>
     </message>
     <message>
-        <source>O pipeline de visualização, em quatro folhas</source>
-        <translation>The viewing pipeline, on four sheets</translation>
-    </message>
-    <message>
         <source>Câmera</source>
         <translation>Camera</translation>
     </message>
@@ -212,14 +208,6 @@
         <translation>Floor colour</translation>
     </message>
     <message>
-        <source>Posição da barra da câmera</source>
-        <translation>Position of the camera slider</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Status</translation>
-    </message>
-    <message>
         <source>Vermelho %1, verde %2, azul %3</source>
         <translation>Red %1, green %2, blue %3</translation>
     </message>
@@ -234,6 +222,50 @@
     <message>
         <source>As setas escolhem o ponto de controle.</source>
         <translation>The arrow keys choose the control point.</translation>
+    </message>
+    <message>
+        <source>O pipeline de visualização em %1 folha: %2.</source>
+        <translation>The viewing pipeline in %1 sheet: %2.</translation>
+    </message>
+    <message>
+        <source>O pipeline de visualização em %1 folhas: %2.</source>
+        <translation>The viewing pipeline in %1 sheets: %2.</translation>
+    </message>
+    <message>
+        <source>Câmera X, como as barras a puseram por último</source>
+        <translation>Camera X, as the bars last put it</translation>
+    </message>
+    <message>
+        <source>Câmera Y, como as barras a puseram por último</source>
+        <translation>Camera Y, as the bars last put it</translation>
+    </message>
+    <message>
+        <source>Câmera Z, como as barras a puseram por último</source>
+        <translation>Camera Z, as the bars last put it</translation>
+    </message>
+    <message>
+        <source>Mensagens do programa</source>
+        <translation>The program&apos;s messages</translation>
+    </message>
+    <message>
+        <source>As barras que põem a câmera e o ponto selecionado</source>
+        <translation>The bars that place the camera, and the selected point</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>A paleta e as cores da frente e de fundo</source>
+        <translation>The palette and the front and background colours</translation>
+    </message>
+    <message>
+        <source>Inspetor</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Os vetores e as matrizes do último cálculo</source>
+        <translation>The vectors and matrices of the last computation</translation>
     </message>
 </context>
 <context>
@@ -580,16 +612,20 @@
         <translation>t from 0 to 1, in steps of 0,01.</translation>
     </message>
     <message>
-        <source>Rolagem da folha Superfície</source>
-        <translation>Scrolling of the Surface sheet</translation>
-    </message>
-    <message>
         <source>Mostra o resto da construção.</source>
         <translation>Shows the rest of the construction.</translation>
     </message>
     <message>
         <source>A folha Ponto mostra o caminho de S(s, t) pelo pipeline em vez do ponto selecionado.</source>
         <translation>The Point sheet shows the road of S(s, t) through the pipeline instead of the selected point.</translation>
+    </message>
+    <message>
+        <source>Rolagem horizontal da folha Superfície</source>
+        <translation>Horizontal scrolling of the Surface sheet</translation>
+    </message>
+    <message>
+        <source>Rolagem vertical da folha Superfície</source>
+        <translation>Vertical scrolling of the Surface sheet</translation>
     </message>
 </context>
 <context>
@@ -948,6 +984,11 @@
         <source>Vista externa exportada para %1</source>
         <translation>Outside view exported to %1</translation>
     </message>
+    <message>
+        <source>x</source>
+        <comment>letra: Acoplar vista externa</comment>
+        <translation>k</translation>
+    </message>
 </context>
 <context>
     <name>TVistaExterna</name>
@@ -966,6 +1007,10 @@
     <message>
         <source>Arraste para girar, use a roda para aproximar ou afastar, clique duas vezes para voltar ao início, F para enquadrar; o menu de contexto exporta a imagem</source>
         <translation>Drag to turn, use the wheel to come nearer or go farther, double-click to go back to the start, F to frame; the context menu exports the picture</translation>
+    </message>
+    <message>
+        <source>Acoplar vista externa</source>
+        <translation>Dock outside view</translation>
     </message>
 </context>
 </TS>

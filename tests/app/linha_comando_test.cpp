@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <string>
 
@@ -58,6 +59,80 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSemTela{"X11PedidoSemTela", {}, {{"QT_QPA_PLATFORM", "xcb"}}, 1, SemTela},
         // a display named that nobody serves: the platform's own failure, caught
         CasoSemTela{"TelaQueNaoHa", {}, {{"DISPLAY", ":4711"}}, 1, SemTela}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A platform Qt was asked for and has no plugin for: one line that names it, says where it
+// comes from and how to start without it; status 1.
+struct CasoSemPlataforma {
+    const char* nome;
+    QStringList argumentos;
+    std::vector<std::pair<QString, QString>> ambiente;
+    const char* comeco;  // the line's start
+    const char* tambem;  // and what else it says
+};
+
+void PrintTo(const CasoSemPlataforma& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class SemPlataformaTabela : public ::testing::TestWithParam<CasoSemPlataforma> {};
+
+TEST_P(SemPlataformaTabela, UmaLinhaQueANomeia) {
+    const CasoSemPlataforma& c = GetParam();
+    const bool wayland =
+        std::string_view(c.comeco).starts_with("mavo3d: the Qt platform plugin 'wayland'");
+    if (wayland && QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                 QStringLiteral("/platforms/libqwayland-generic.so")))
+        GTEST_SKIP() << "Qt's Wayland plugin is installed here";
+    QTemporaryDir casa;
+    auto ambiente = c.ambiente;
+    ambiente.emplace_back("XDG_CONFIG_HOME", casa.path());
+    const TSaidaPrograma r = RodaPrograma(QStringLiteral(MAVO3D), c.argumentos, ambiente);
+    EXPECT_EQ(r.status, 1);
+    const std::string erro = r.erro.toStdString();
+    EXPECT_EQ(r.erro.count('\n'), 1) << erro;
+    EXPECT_TRUE(r.erro.startsWith(c.comeco)) << erro;
+    EXPECT_TRUE(r.erro.contains(c.tambem)) << erro;
+    EXPECT_TRUE(r.erro.endsWith(".\n")) << erro;
+    EXPECT_LT(r.erro.size(), 300) << erro;
+    EXPECT_TRUE(r.saida.isEmpty()) << r.saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SemPlataformaTabela,
+    ::testing::Values(
+        // the case a Wayland desktop without qt6-wayland meets
+        CasoSemPlataforma{"WaylandSemPlugin",
+                          {},
+                          {{"QT_QPA_PLATFORM", "wayland"},
+                           {"WAYLAND_DISPLAY", "wayland-0"},
+                           {"DISPLAY", ":4711"}},
+                          "mavo3d: the Qt platform plugin 'wayland' is not installed (Debian "
+                          "package qt6-wayland); unset QT_QPA_PLATFORM to use X11",
+                          ""},
+        CasoSemPlataforma{"WaylandSemPluginNemX11",
+                          {},
+                          {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+                          "mavo3d: the Qt platform plugin 'wayland' is not installed (Debian "
+                          "package qt6-wayland)",
+                          ""},
+        // the Qt that is there says which it has
+        CasoSemPlataforma{"NomeQueNaoHa",
+                          {},
+                          {{"QT_QPA_PLATFORM", "mavo-nenhuma"}},
+                          "mavo3d: the Qt platform plugin 'mavo-nenhuma' is not installed "
+                          "(installed: ",
+                          "offscreen"},
+        CasoSemPlataforma{"NomeQueNaoHaComX11",
+                          {},
+                          {{"QT_QPA_PLATFORM", "mavo-nenhuma"}, {"DISPLAY", ":4711"}},
+                          "mavo3d: the Qt platform plugin 'mavo-nenhuma' is not installed",
+                          "); unset QT_QPA_PLATFORM to use X11.\n"},
+        CasoSemPlataforma{"ArgumentoQueNaoHa",
+                          {"-platform", "mavo-nenhuma"},
+                          {{"DISPLAY", ":4711"}},
+                          "mavo3d: the Qt platform plugin 'mavo-nenhuma' is not installed",
+                          "); leave out -platform to use X11.\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(SemTela, AjudaEVersaoImprimem) {

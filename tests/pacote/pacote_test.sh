@@ -108,16 +108,29 @@ confere "the metainfo launches $id.desktop" \
 confere "the metainfo names the icon $id" grep -q "<icon type=\"stock\">$id</icon>" "$metainfo"
 confere "the metainfo provides the binary mavo3d" grep -q '<binary>mavo3d</binary>' "$metainfo"
 confere "the metainfo lists a release $versao" grep -q "<release version=\"$versao\"" "$metainfo"
-confere "the metainfo has Portuguese and English descriptions" \
-  grep -q '<p xml:lang="en">' "$metainfo"
+confere "the metainfo has English and Portuguese descriptions" \
+  grep -q '<p xml:lang="pt_BR">' "$metainfo"
+# the untranslated texts are in one language in both: the metainfo translates into exactly the
+# languages the desktop entry does
+idiomas_entrada=$(grep -oE '^[A-Za-z]+\[[^]]+\]=' "$desktop" | sed 's/.*\[\(.*\)\]=/\1/' | sort -u)
+idiomas_metainfo=$(grep -o 'xml:lang="[^"]*"' "$metainfo" | sed 's/xml:lang="\(.*\)"/\1/' | sort -u)
+confere "the desktop entry and the metainfo translate into the same languages" \
+  test -n "$idiomas_entrada" -a "$idiomas_entrada" = "$idiomas_metainfo"
+confere "the untranslated summary is English in the metainfo, as Comment in the desktop entry" \
+  grep -q '<summary>Study ' "$metainfo"
 tipo=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")
 confere "the MIME package declares a type" test -n "$tipo"
 confere "the desktop entry opens $tipo" grep -qx "MimeType=$tipo;" "$desktop"
 confere "the metainfo provides $tipo" grep -q "<mediatype>$tipo</mediatype>" "$metainfo"
-for c in Education Math Graphics; do
+for c in Education Math ComputerScience; do
   confere "category $c in the desktop entry" grep -q "^Categories=.*\b$c;" "$desktop"
   confere "category $c in the metainfo" grep -q "<category>$c</category>" "$metainfo"
 done
+# one main category, so that a menu lists the program once
+for c in Science Graphics; do
+  grep -q "^Categories=.*\b$c;" "$desktop" && falha "main category $c beside Education"
+done
+confere "the package recommends the Wayland platform plugin" grep -q 'qt6-wayland' <<<"$(campo Recommends)"
 confere "the changelog's last entry is version $versao" \
   bash -c "gzip -dc '$raiz/usr/share/doc/mavo3d/changelog.gz' | head -1 | grep -q '^mavo3d ($versao)'"
 
@@ -138,13 +151,19 @@ done
 # --- the validators the software centres and the archive use
 appstreamcli validate --no-net "$metainfo" || falha "appstreamcli validate --no-net"
 appstreamcli validate-tree --no-net "$raiz" || falha "appstreamcli validate-tree --no-net"
+# neither says anything, not even a hint or an informational tag
 saida=$(desktop-file-validate "$desktop" 2>&1)
-echo "$saida"
-if grep -qiE 'error|warning' <<<"$saida"; then falha "desktop-file-validate"; fi
-saida=$(lintian "$deb" 2>&1)
-echo "lintian:"
-echo "$saida"
-grep -q '^E: ' <<<"$saida" && falha "lintian reports errors"
+[ -z "$saida" ] || falha "desktop-file-validate says: $saida"
+saida=$(lintian --pedantic --display-info --allow-root "$deb" 2>&1)
+[ -z "$saida" ] || falha "lintian --pedantic --display-info says: $saida"
+
+# --- hardened as Debian builds: fortified functions, full RELRO, immediate binding
+cabecalhos=$(readelf -W -l -d "$programa")
+confere "usr/bin/mavo3d has a read-only relocation segment" grep -q 'GNU_RELRO' <<<"$cabecalhos"
+confere "usr/bin/mavo3d binds immediately" grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$cabecalhos"
+confere "usr/bin/mavo3d calls fortified functions" \
+  bash -c "readelf -W --dyn-syms '$programa' | grep -q '__[a-z]*_chk'"
+readelf -S "$programa" | grep -q '\.comment' && falha "usr/bin/mavo3d keeps its .comment section"
 
 [ "$erros" -eq 0 ] && echo "the package $(basename "$deb") is complete"
 exit $((erros > 0))

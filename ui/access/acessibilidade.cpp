@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "geometry/texto_numero.h"
+#include "ui/access/interfaces_acessiveis.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
@@ -40,8 +41,9 @@ QString Ponto(const TVetor& p) {
 }  // namespace
 
 void NomeiaInspetor(TInspetor& in) {
-    Nomeia(in.Paginas, QT_TRANSLATE_NOOP("Acessibilidade", "Propriedades da Camera"),
-           QT_TRANSLATE_NOOP("Acessibilidade", "O pipeline de visualização, em quatro folhas"));
+    // its description counts the sheets there are when it is read
+    MarcaFolhas(in.Paginas);
+    Nomeia(in.Paginas, QT_TRANSLATE_NOOP("Acessibilidade", "Propriedades da Camera"), "");
     const struct {
         QLineEdit *x, *y, *z;
         const char* nome;

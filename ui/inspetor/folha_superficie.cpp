@@ -176,10 +176,11 @@ void TFolhaSuperficie::Retraduz() {
     DeslizaT->setAccessibleName(tr("Parâmetro t"));
     DeslizaS->setToolTip(tr("s de 0 a 1, em passos de 0,01."));
     DeslizaT->setToolTip(tr("t de 0 a 1, em passos de 0,01."));
-    for (QScrollBar* b : {rolagem_->horizontalScrollBar(), rolagem_->verticalScrollBar()}) {
-        b->setAccessibleName(tr("Rolagem da folha Superfície"));
+    rolagem_->horizontalScrollBar()->setAccessibleName(
+        tr("Rolagem horizontal da folha Superfície"));
+    rolagem_->verticalScrollBar()->setAccessibleName(tr("Rolagem vertical da folha Superfície"));
+    for (QScrollBar* b : {rolagem_->horizontalScrollBar(), rolagem_->verticalScrollBar()})
         b->setAccessibleDescription(tr("Mostra o resto da construção."));
-    }
     SPrimeiro->setText(tr("s primeiro"));
     TPrimeiro->setText(tr("t primeiro"));
     SPrimeiro->setToolTip(tr("Construção de de Casteljau ao longo de s, depois de t."));
@@ -192,6 +193,8 @@ void TFolhaSuperficie::Retraduz() {
     ConstrucaoGrid->setToolTip(
         tr("S, as tangentes, a normal unitária, os pesos B_k(s)·B_l(t) (linha k, coluna l), "
            "os níveis de de Casteljau (s1[curva,ponto]...) e o pixel do marcador de S."));
+    // a table's description is not taken from its tooltip
+    ConstrucaoGrid->setAccessibleDescription(ConstrucaoGrid->toolTip());
     Atualiza();
 }
 

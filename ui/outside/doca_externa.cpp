@@ -41,6 +41,7 @@ void TDocaExterna::Monta(QMenu* exibir) {
     VistaExterna1 = VistaExterna->toggleViewAction();
     VistaExterna1->setObjectName(QStringLiteral("VistaExterna1"));
     exibir->addAction(VistaExterna1);
+    exibir->addAction(VistaExterna->AcoplarVistaExterna1);
     // at its first opening it goes where it was last
     connect(VistaExterna1, &QAction::toggled, this, [this](bool ligada) {
         if (ligada && !restaurada_) {

@@ -21,6 +21,7 @@
 #include "render/canvas/canvas_raster.h"
 #include "render/outside/imagem_plano.h"
 #include "render/tela.h"
+#include "ui/view/lugar_janela.h"
 
 namespace {
 
@@ -185,6 +186,9 @@ void TVisaoExterna::contextMenuEvent(QContextMenuEvent* evento) {
     QMenu menu(this);
     menu.addAction(Enquadrar1);
     menu.addAction(ExportarExterna1);
+    // and what its dock gives it while it can be taken
+    for (QAction* a : actions())
+        if (a->isEnabled()) menu.addAction(a);
     menu.exec(evento->globalPos());
 }
 
@@ -214,11 +218,22 @@ TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTam
     };
     setWidget(Visao);
     resize(LarguraPadrao, 400);
+    AcoplarVistaExterna1 = new QAction(this);
+    AcoplarVistaExterna1->setObjectName(QStringLiteral("AcoplarVistaExterna1"));
+    AcoplarVistaExterna1->setEnabled(false);
+    connect(AcoplarVistaExterna1, &QAction::triggered, this, [this] { setFloating(false); });
+    const auto podeAcoplar = [this] {
+        AcoplarVistaExterna1->setEnabled(isFloating() && !isHidden());
+    };
+    connect(this, &QDockWidget::topLevelChanged, this, podeAcoplar);
+    connect(this, &QDockWidget::visibilityChanged, this, podeAcoplar);
+    Visao->addAction(AcoplarVistaExterna1);
     Retraduz();
 }
 
 void TVistaExterna::Retraduz() {
     setWindowTitle(tr("Vista externa"));
+    AcoplarVistaExterna1->setText(tr("Acoplar vista externa"));
     legenda_ = LegendaExterna();
     Visao->Retraduz();
     Atualiza();
@@ -260,7 +275,11 @@ void TVistaExterna::Restaura(QMainWindow& janela) {
         for (const QScreen* tela : QGuiApplication::screens())
             if (tela->availableGeometry().contains(geometria.adjusted(0, -titulo, 0, 0))) {
                 setFloating(true);
-                setGeometry(geometria);
+                // where the compositor places windows, only its size is the one kept
+                if (PlataformaPoeJanelas())
+                    setGeometry(geometria);
+                else
+                    resize(geometria.size());
                 colocada_ = true;
                 return;
             }
@@ -276,7 +295,8 @@ void TVistaExterna::Guarda(bool comLargura) const {
     try {
         if (isFloating()) {
             GravaConfiguracao(ChaveLugar, QStringLiteral("solta"));
-            GravaConfiguracao(ChaveGeometria, geometry());
+            // a place the platform does not report is no place to keep
+            if (PlataformaPoeJanelas()) GravaConfiguracao(ChaveGeometria, geometry());
         } else {
             const bool esquerda =
                 janela &&
@@ -294,6 +314,7 @@ void TVistaExterna::showEvent(QShowEvent* evento) {
     QDockWidget::showEvent(evento);
     if (colocada_ || !isFloating() || !parentWidget()) return;
     colocada_ = true;
+    if (!PlataformaPoeJanelas()) return;
     // beside the main window where the screen has room, else over its right-hand side
     const QRect janela = parentWidget()->window()->frameGeometry();
     const QScreen* tela = parentWidget()->screen();

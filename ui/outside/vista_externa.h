@@ -106,6 +106,9 @@ class TVistaExterna : public QDockWidget {
     int LarguraDesejada() const;
 
     TVisaoExterna* Visao = nullptr;
+    // Docks it again where it was docked; only while it floats (its title bar may be the
+    // compositor's, without the dock's own buttons). Also in its view's context menu.
+    QAction* AcoplarVistaExterna1 = nullptr;
 
   protected:
     void showEvent(QShowEvent* evento) override;

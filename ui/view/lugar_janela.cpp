@@ -1,8 +1,27 @@
 #include "ui/view/lugar_janela.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+std::optional<bool>& PoeJanelasFixo() {
+    static std::optional<bool> poe;
+    return poe;
+}
+
+}  // namespace
+
+bool PlataformaPoeJanelas() {
+    if (PoeJanelasFixo()) return *PoeJanelasFixo();
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void DefinePlataformaPoeJanelas(std::optional<bool> poe) {
+    PoeJanelasFixo() = poe;
+}
 
 QRect LugarNaTela(const QRect& livre, QSize cliente, const QMargins& moldura) {
     const QSize folga(moldura.left() + moldura.right(), moldura.top() + moldura.bottom());
@@ -27,7 +46,8 @@ void ColocaNaTela(QWidget* janela) {
                            externo.right() - cliente.right(), externo.bottom() - cliente.bottom());
     const QRect lugar = LugarNaTela(tela->availableGeometry(), janela->size(), moldura);
     if (lugar.size() != janela->size()) janela->resize(lugar.size());
-    janela->move(lugar.topLeft() - QPoint(moldura.left(), moldura.top()));
+    if (PlataformaPoeJanelas())
+        janela->move(lugar.topLeft() - QPoint(moldura.left(), moldura.top()));
 }
 
 TLarguraJanela::TLarguraJanela(QWidget* janela) : QObject(janela), janela_(janela) {}
@@ -44,14 +64,16 @@ int TLarguraJanela::Define(const void* parte, int largura, bool ateATela) {
     if (janela_->isMaximized() || janela_->isFullScreen()) return p.largura = 0;
     const QScreen* tela = janela_->screen();
     int passo = largura - p.largura;
-    if (passo > 0 && ateATela && tela)
+    // a window the program cannot move back onto the screen grows no wider than the screen
+    const bool poe = PlataformaPoeJanelas();
+    if (passo > 0 && (ateATela || !poe) && tela)
         passo =
             std::min(passo, tela->availableGeometry().width() - janela_->frameGeometry().width());
     if (passo == 0 || (passo < 0 && largura > p.largura)) return p.largura;
     janela_->resize(janela_->width() + passo, janela_->height());
     p.largura += passo;
     // what stands at the window's right edge stays on the screen
-    if (passo > 0 && tela) {
+    if (passo > 0 && tela && poe) {
         const QRect livre = tela->availableGeometry();
         const QRect moldura = janela_->frameGeometry();
         const int excesso = moldura.right() - livre.right();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 // The client area of a window of the given client size with a frame of moldura, centred in
@@ -15,13 +16,21 @@ QRect LugarNaTela(const QRect& livre, QSize cliente, const QMargins& moldura);
 
 class QWidget;
 
+// Whether the platform lets the program place its windows and reports where they are:
+// Wayland's does neither, the compositor places them. DefinePlataformaPoeJanelas puts a
+// fixed answer in its place, for tests (none: ask the platform again).
+bool PlataformaPoeJanelas();
+void DefinePlataformaPoeJanelas(std::optional<bool> poe);
+
 // The window at its place on its screen: centred within the free area, as large as fits.
-// Nothing for a maximised or full-screen window.
+// Nothing for a maximised or full-screen window; where the platform places windows, only
+// the size.
 void ColocaNaTela(QWidget* janela);
 
 // The room the window gives to what stands beside the view (the docked outside view, the wide
 // inspector): each part says how much it wants beyond the design, and the window grows or
-// narrows by the difference, keeping its right edge on the screen. A maximised or full-screen
+// narrows by the difference, keeping its right edge on the screen (where the platform
+// places windows, it never grows wider than the screen). A maximised or full-screen
 // window keeps its size, and the part is taken to have nothing beyond it.
 class TLarguraJanela : public QObject {
   public:

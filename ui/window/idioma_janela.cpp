@@ -104,6 +104,7 @@ std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
         {Exibir1->menuAction(), Letra(tr("E", "Alt+letra: Exibir"))},
         {Camera1, Letra(tr("P", "letra: Propriedades da Camera"))},
         {Doca->VistaExterna1, Letra(tr("V", "letra: Vista externa"))},
+        {Doca->VistaExterna->AcoplarVistaExterna1, Letra(tr("x", "letra: Acoplar vista externa"))},
         {Idioma1->menuAction(), Letra(tr("I", "letra: Idioma"))},
         {IdiomaPortugues1, 'P'},
         {IdiomaIngles1, 'E'}};

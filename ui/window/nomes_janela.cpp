@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "ui/access/acessibilidade.h"
+#include "ui/access/interfaces_acessiveis.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/caixas.h"
 #include "ui/window/principal.h"
@@ -58,12 +59,24 @@ void NomeiaControles(TPrincipal& j) {
            QT_TRANSLATE_NOOP("Acessibilidade", "Cor do piso"));
     for (TForma* f : {j.CorAux, j.FrenteShp, j.FundoShp, j.Preto})
         f->DefinePreenchimento(f->Preenchimento());  // its description tells its colour
-    const char* eixos[] = {QT_TRANSLATE_NOOP("Acessibilidade", "Câmera X"),
-                           QT_TRANSLATE_NOOP("Acessibilidade", "Câmera Y"),
-                           QT_TRANSLATE_NOOP("Acessibilidade", "Câmera Z")};
-    for (int i = 0; i < 3; ++i)
-        Nomeia(j.StatusPanels[i], eixos[i],
-               QT_TRANSLATE_NOOP("Acessibilidade", "Posição da barra da câmera"));
-    Nomeia(j.StatusPanels[3], QT_TRANSLATE_NOOP("Acessibilidade", "Estado"), "");
+    // the status panels are read by what they show: no name in its place
+    const char* eixos[] = {
+        QT_TRANSLATE_NOOP("Acessibilidade", "Câmera X, como as barras a puseram por último"),
+        QT_TRANSLATE_NOOP("Acessibilidade", "Câmera Y, como as barras a puseram por último"),
+        QT_TRANSLATE_NOOP("Acessibilidade", "Câmera Z, como as barras a puseram por último"),
+        QT_TRANSLATE_NOOP("Acessibilidade", "Mensagens do programa")};
+    for (int i = 0; i < 4; ++i) {
+        j.StatusPanels[i]->setAccessibleName(QString());
+        j.StatusPanels[i]->setAccessibleDescription(
+            QCoreApplication::translate("Acessibilidade", eixos[i]));
+    }
+    for (QWidget* painel : {j.CamPanel, j.CPanel, j.Panel2}) MarcaPainel(painel);
+    Nomeia(
+        j.CamPanel, QT_TRANSLATE_NOOP("Acessibilidade", "Câmera"),
+        QT_TRANSLATE_NOOP("Acessibilidade", "As barras que põem a câmera e o ponto selecionado"));
+    Nomeia(j.CPanel, QT_TRANSLATE_NOOP("Acessibilidade", "Cores"),
+           QT_TRANSLATE_NOOP("Acessibilidade", "A paleta e as cores da frente e de fundo"));
+    Nomeia(j.Panel2, QT_TRANSLATE_NOOP("Acessibilidade", "Inspetor"),
+           QT_TRANSLATE_NOOP("Acessibilidade", "Os vetores e as matrizes do último cálculo"));
     NomeiaInspetor(*j.Inspetor);
 }

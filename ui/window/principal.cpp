@@ -20,6 +20,7 @@
 #include "render/tela.h"
 #include "surface/bezier.h"
 #include "ui/access/acessibilidade.h"
+#include "ui/access/interfaces_acessiveis.h"
 #include "ui/camera/barras_camera.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/arrasto_ponto.h"
@@ -41,6 +42,7 @@
 
 TPrincipal::TPrincipal(QWidget* pai)
     : QMainWindow(pai), Documento(*new TDocumentoCena(this)), Cena(Documento.Cena()) {
+    InstalaInterfacesAcessiveis();
     MontaLayout();
     Liga();
     MontaTeclado();

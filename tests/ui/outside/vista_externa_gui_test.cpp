@@ -5,8 +5,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -30,6 +32,7 @@
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/outside/vista_externa.h"
+#include "ui/view/lugar_janela.h"
 #include "ui/view/visao_widget.h"
 #include "ui/window/dialogos.h"
 
@@ -548,6 +551,85 @@ class TesteVistaExterna : public QObject {
         doca->close();
         QApplication::processEvents();
         QVERIFY(!janela->Doca->VistaExterna1->isChecked());
+    }
+
+    // Floating, it can be docked again from "Exibir" and from its view's context menu: its
+    // title bar may be the compositor's, without the dock's own buttons. It docks where it was.
+    void acoplarDeNovo() {
+        QAction* acoplar = janela->findChild<QAction*>("AcoplarVistaExterna1");
+        QVERIFY(acoplar);
+        QCOMPARE(acoplar->text(), "Acoplar vista externa");
+        QVERIFY(janela->menuBar()->findChild<QMenu*>("Exibir1")->actions().contains(acoplar));
+        QVERIFY(janela->Doca->VistaExterna->Visao->actions().contains(acoplar));
+        QVERIFY(!acoplar->isEnabled());
+        const QSize tamanho = janela->size();
+        Abre();
+        QVERIFY(!acoplar->isEnabled());
+        doca->setFloating(true);
+        QTRY_COMPARE(janela->size(), tamanho);
+        QVERIFY(acoplar->isEnabled());
+        acoplar->trigger();
+        QVERIFY(!doca->isFloating());
+        QCOMPARE(janela->dockWidgetArea(doca), Qt::RightDockWidgetArea);
+        QTRY_VERIFY(janela->width() > tamanho.width() + 300);
+        QCOMPARE(janela->Visao->size(), QSize(708, 400));
+        QVERIFY(!acoplar->isEnabled());
+        janela->addDockWidget(Qt::LeftDockWidgetArea, doca);
+        doca->setFloating(true);
+        QTRY_VERIFY(acoplar->isEnabled());
+        acoplar->trigger();
+        QVERIFY(!doca->isFloating());
+        QCOMPARE(janela->dockWidgetArea(doca), Qt::LeftDockWidgetArea);
+        // closed, there is nothing to dock
+        doca->setFloating(true);
+        doca->close();
+        QApplication::processEvents();
+        QVERIFY(!acoplar->isEnabled());
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // Where the compositor places windows (Wayland), the program never moves one: the window
+    // opens where it is put, grows for the dock and for full values no wider than the screen,
+    // the floating view is not moved beside it, and its place is not kept.
+    void semPorJanelas() {
+        janela.reset();
+        DefinePlataformaPoeJanelas(false);
+        const auto volta = qScopeGuard([] { DefinePlataformaPoeJanelas(std::nullopt); });
+        janela = JanelaMostrada();
+        doca = janela->findChild<QDockWidget*>("VistaExterna");
+        const QRect livre = janela->screen()->availableGeometry();
+        QCOMPARE(janela->pos(), QPoint(0, 0));  // not centred
+        // nearly as wide as the screen, where the compositor put it
+        janela->setGeometry(QRect(QPoint(40, 60), QSize(livre.width() - 200, janela->height())));
+        QApplication::processEvents();
+        const QPoint lugar = janela->pos();
+        Abre();
+        QVERIFY(!doca->isFloating());
+        QTRY_COMPARE(janela->frameGeometry().width(), livre.width());
+        QCOMPARE(janela->pos(), lugar);
+        // the full values, with the dock closed
+        doca->close();
+        QTRY_VERIFY(janela->frameGeometry().width() < livre.width() - 150);
+        janela->Camera1Click();
+        janela->Leitura->ValoresCompletos1->trigger();
+        QApplication::processEvents();
+        QVERIFY(janela->Leitura->ValoresCompletos1->isChecked());
+        QVERIFY2(janela->frameGeometry().width() <= livre.width(),
+                 qPrintable(QString::number(janela->frameGeometry().width())));
+        QCOMPARE(janela->pos(), lugar);
+        janela->Leitura->ValoresCompletos1->trigger();
+        janela->Camera1Click();
+        QApplication::processEvents();
+        // floating: left where the compositor puts it, and no place kept
+        janela->Doca->VistaExterna1->trigger();
+        doca->setFloating(true);
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        doca->setGeometry(QRect(300, 200, 500, 420));
+        QApplication::processEvents();
+        janela->close();
+        QCOMPARE(LeConfiguracao("vistaExterna/lugar").toString(), "solta");
+        QVERIFY(!LeConfiguracao("vistaExterna/geometria").toRect().isValid());
+        QVERIFY(erros.caixas.isEmpty());
     }
 
   private:
