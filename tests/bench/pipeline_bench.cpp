@@ -135,7 +135,7 @@ TPrincipal& Janela() {
 }
 
 // The command as the button runs it, and the paint the event loop then owes the view.
-void PressionaCamera(TPrincipal& janela) {
+[[gnu::noinline]] void PressionaCamera(TPrincipal& janela) {
     janela.SpeedButton1Click();
     QApplication::sendPostedEvents();
     QApplication::processEvents();
@@ -283,7 +283,7 @@ class TArrastoBench {
     }
 
     // The pointer moves; the queued step places the point and redraws; the view is painted.
-    void Passo() {
+    [[gnu::noinline]] void Passo() {
         Mouse(QEvent::MouseMove, de_ + QPoint((++vez_ % 2) ? 20 : 30, -10), Qt::NoButton,
               Qt::LeftButton);
         QApplication::sendPostedEvents();
@@ -453,7 +453,7 @@ std::unique_ptr<TPrincipal> JanelaTudoLigado(int razao) {
 }
 
 // A bar moved with "Atualizar ao mover" on: the queued step redraws as "Camera" does.
-void PassoAoVivo(TPrincipal& j, int& vez) {
+[[gnu::noinline]] void PassoAoVivo(TPrincipal& j, int& vez) {
     j.TrackBarX->setValue((++vez % 2) ? 990 : 1000);
     QApplication::sendPostedEvents();
     QApplication::processEvents();
@@ -471,6 +471,7 @@ void TudoLigado(benchmark::State& estado) {
     estado.counters["doca_largura"] = j->Doca->VistaExterna1->isChecked();
     estado.counters["completos"] = j->Leitura->ValoresCompletos1->isChecked();
     int vez = 0;
+    const int refeitas = j->Imagem->Refeitas() + projetada.Imagem->Refeitas();
     std::vector<double> base, camera, vivo, arrasto, rCamera, rVivo, rArrasto;
     {
         TArrastoBench a(*j);
@@ -492,6 +493,8 @@ void TudoLigado(benchmark::State& estado) {
         rCamera.push_back(c / b);
         rVivo.push_back(v / b);
     }
+    // images made again for a new size: none, once the windows have settled
+    estado.counters["refeitas"] = j->Imagem->Refeitas() + projetada.Imagem->Refeitas() - refeitas;
     estado.counters["camera_projetada_us"] = Mediana(base);
     estado.counters["camera_us"] = Mediana(camera);
     estado.counters["ao_vivo_us"] = Mediana(vivo);
