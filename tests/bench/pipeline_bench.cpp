@@ -464,17 +464,23 @@ std::unique_ptr<TPrincipal> JanelaTudoLigado(int razao) {
 void TudoLigado(benchmark::State& estado) {
     TPrincipal& projetada = Janela();
     auto j = JanelaTudoLigado(static_cast<int>(estado.range(0)));
+    int vez = 0;
+    for (int i = 0; i < 4; ++i) PassoAoVivo(*j, vez);  // the wide inspector has grown to fit
+    PressionaCamera(*j);
+    // what is measured: the view's size and ratio, and that every panel is on
     estado.counters["razao_pixel"] = j->Visao->devicePixelRatioF();
     estado.counters["visao_largura"] = j->Visao->width();
     estado.counters["janela_largura"] = j->width();
-    estado.counters["painel_largura"] = j->Panel1->width();
-    estado.counters["doca_largura"] = j->Doca->VistaExterna1->isChecked();
-    estado.counters["completos"] = j->Leitura->ValoresCompletos1->isChecked();
-    int vez = 0;
+    estado.counters["tudo_ligado"] =
+        j->Doca->VistaExterna1->isChecked() && j->Leitura->ValoresCompletos1->isChecked() &&
+        j->Auxilios->Construcao1->isChecked() && j->AoVivo->AtualizarAoMover1->isChecked();
     const int refeitas = j->Imagem->Refeitas() + projetada.Imagem->Refeitas();
     std::vector<double> base, camera, vivo, arrasto, rCamera, rVivo, rArrasto;
+    for (int i = 0; i < 4; ++i) PassoAoVivo(*j, vez);  // the wide inspector has grown to fit
+    PressionaCamera(*j);
     {
         TArrastoBench a(*j);
+        for (int i = 0; i < 4; ++i) a.Passo();
         for (auto _ : estado) {
             const double b = Micros([&] { PressionaCamera(projetada); });
             const double p = Micros([&] { a.Passo(); });
