@@ -408,32 +408,44 @@ void CanvasRaster::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     }
 }
 
-const QFont& CanvasRaster::FonteAtual() {
-    if (!fonteFeita_ || !MesmaFonte(*fonteFeita_, fonte_)) {
-        fonteQt_ = FonteQt(fonte_);
-        medidas_.emplace(fonteQt_, &imagem_);
-        fonteFeita_ = fonte_;
-        letreiros_.clear();
+void CanvasRaster::DefineFonte(const TFonte& fonte) {
+    if (!MesmaFonte(fonte, fonte_)) feita_ = nullptr;
+    fonte_ = fonte;
+}
+
+CanvasRaster::FonteFeita& CanvasRaster::FonteAtual() {
+    if (feita_) return *feita_;
+    ChaveFonte chave{fonte_.Nome, fonte_.Altura, fonte_.Negrito};
+    auto achada = fontes_.find(chave);
+    if (achada == fontes_.end()) {
+        if (fontes_.size() >= 16) fontes_.clear();
+        QFont qt = FonteQt(fonte_);
+        QFontMetrics medidas(qt, &imagem_);
+        achada = fontes_.emplace(std::move(chave), FonteFeita{std::move(qt), medidas, {}}).first;
     }
-    return fonteQt_;
+    feita_ = &achada->second;
+    return *feita_;
 }
 
 // The box is the text's cell, widened where a glyph's ink overhangs it, so the letters
 // always stand on the brush colour. The text is drawn once on a tile of the brush colour with
 // a margin; when the margin stays clean the tile is exactly what drawing on the image gives.
 const CanvasRaster::Letreiro& CanvasRaster::LetreiroDe(const std::string& texto) {
-    const QFont& fonte = FonteAtual();
+    FonteFeita& feita = FonteAtual();
+    const QFont& fonte = feita.qt;
+    const QFontMetrics& medidas = feita.medidas;
+    auto& letreiros = feita.letreiros;
     ChaveLetreiro chave{texto, CorQt(pincel_), CorQt(fonte_.Cor)};
-    auto achado = letreiros_.find(chave);
-    if (achado != letreiros_.end()) return achado->second;
-    if (letreiros_.size() >= 64) letreiros_.clear();
+    auto achado = letreiros.find(chave);
+    if (achado != letreiros.end()) return achado->second;
+    if (letreiros.size() >= 64) letreiros.clear();
 
     const QString qtexto = QString::fromStdString(texto);
     Letreiro l;
     const TMedidaTexto medida = MedeTexto(fonte, qtexto, &imagem_);
     l.avanco = medida.Largura;
     l.caixa = medida.Caixa;
-    const int margem = std::max(8, medidas_->height());
+    const int margem = std::max(8, medidas.height());
     if (!l.caixa.isEmpty() && l.caixa.width() < 4096 && l.caixa.height() < 4096) {
         QImage prova(l.caixa.width() + 2 * margem, l.caixa.height() + 2 * margem, imagem_.format());
         prova.fill(chave.fundo);
@@ -441,7 +453,7 @@ const CanvasRaster::Letreiro& CanvasRaster::LetreiroDe(const std::string& texto)
             QPainter pintor(&prova);
             pintor.setFont(fonte);
             pintor.setPen(QColor(chave.tinta));
-            pintor.drawText(margem - l.caixa.left(), margem - l.caixa.top() + medidas_->ascent(),
+            pintor.drawText(margem - l.caixa.left(), margem - l.caixa.top() + medidas.ascent(),
                             qtexto);
         }
         const QRect dentro(margem, margem, l.caixa.width(), l.caixa.height());
@@ -456,7 +468,7 @@ const CanvasRaster::Letreiro& CanvasRaster::LetreiroDe(const std::string& texto)
         }
         if (limpa) l.pixels = prova.copy(dentro);
     }
-    return letreiros_.emplace(std::move(chave), std::move(l)).first->second;
+    return letreiros.emplace(std::move(chave), std::move(l)).first->second;
 }
 
 void CanvasRaster::EscreveDireto(const QString& texto, const Letreiro& l, int x, int y) {
@@ -465,9 +477,10 @@ void CanvasRaster::EscreveDireto(const QString& texto, const Letreiro& l, int x,
                   imagem_.format());
     QPainter pintor(&pixels);
     pintor.fillRect(l.caixa.translated(x, y), CorQColor(pincel_));
-    pintor.setFont(fonteQt_);
+    const FonteFeita& feita = FonteAtual();
+    pintor.setFont(feita.qt);
     pintor.setPen(CorQColor(fonte_.Cor));
-    pintor.drawText(x, y + medidas_->ascent(), texto);
+    pintor.drawText(x, y + feita.medidas.ascent(), texto);
 }
 
 void CanvasRaster::TextOut(std::int64_t x, std::int64_t y, const std::string& texto) {

@@ -40,7 +40,7 @@ class CanvasRaster : public Canvas {
     TCor CorCaneta() const override { return caneta_; }
     void DefineCorCaneta(TCor cor) override { caneta_ = cor; }
     void DefineCorPincel(TCor cor) override { pincel_ = cor; }
-    void DefineFonte(const TFonte& fonte) override { fonte_ = fonte; }
+    void DefineFonte(const TFonte& fonte) override;
     void DefineLarguraLinha(int largura) override { larguraLinha_ = std::max(largura, 1); }
     int LarguraLinha() const { return larguraLinha_; }
     TCor CorPincel() const { return pincel_; }
@@ -66,6 +66,19 @@ class CanvasRaster : public Canvas {
         std::string texto;
         QRgb fundo, tinta;
         auto operator<=>(const ChaveLetreiro&) const = default;
+    };
+    // A font as made for this image, with the letters rendered in it: a picture mixes a few
+    // fonts (axes, labels, legend), so each keeps its own instead of being made again.
+    struct ChaveFonte {
+        std::string nome;
+        int altura;
+        bool negrito;
+        auto operator<=>(const ChaveFonte&) const = default;
+    };
+    struct FonteFeita {
+        QFont qt;
+        QFontMetrics medidas;
+        std::map<ChaveLetreiro, Letreiro> letreiros;
     };
     // The outline and fill of an ellipse box, by offset in the box: 0 out, 1 fill, 2 outline.
     struct MascaraElipse {
@@ -98,7 +111,7 @@ class CanvasRaster : public Canvas {
     void Esquece(Caixa Faixa::*qual);
 
     void MarcaAlterada(int x0, int y0, int x1, int y1);  // inclusive, inside the image
-    const QFont& FonteAtual();
+    FonteFeita& FonteAtual();
     const Letreiro& LetreiroDe(const std::string& texto);
     void EscreveDireto(const QString& texto, const Letreiro& l, int x, int y);
 
@@ -114,9 +127,7 @@ class CanvasRaster : public Canvas {
     std::vector<Faixa> faixas_;
     QRgb fundo_ = qRgb(255, 255, 255);
 
-    std::optional<TFonte> fonteFeita_;  // the font that fonteQt_ and medidas_ were built for
-    QFont fonteQt_;
-    std::optional<QFontMetrics> medidas_;
-    std::map<ChaveLetreiro, Letreiro> letreiros_;
+    std::map<ChaveFonte, FonteFeita> fontes_;
+    FonteFeita* feita_ = nullptr;  // the one for fonte_, once a text needed it
     MascaraElipse mascara_;
 };

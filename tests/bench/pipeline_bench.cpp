@@ -6,10 +6,17 @@
 // median ratio per round as counters, so a ratio holds when the machine's speed drifts.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -128,7 +135,7 @@ TPrincipal& Janela() {
 }
 
 // The command as the button runs it, and the paint the event loop then owes the view.
-void PressionaCamera(TPrincipal& janela) {
+[[gnu::noinline]] void PressionaCamera(TPrincipal& janela) {
     janela.SpeedButton1Click();
     QApplication::sendPostedEvents();
     QApplication::processEvents();
@@ -263,7 +270,8 @@ class TArrastoBench {
     explicit TArrastoBench(TPrincipal& janela) : j_(janela) {
         const TPonto& p = j_.Cena.RedeProjetada(2, 3);
         const TPixel s = PontoTela(p.x, p.y, j_.TamanhoVisao());
-        de_ = QPoint(static_cast<int>(s.x), static_cast<int>(s.y));
+        const double r = j_.Visao->devicePixelRatioF();  // events come in the view's own pixels
+        de_ = QPoint(static_cast<int>(s.x / r), static_cast<int>(s.y / r));
         Mouse(QEvent::MouseButtonPress, de_, Qt::LeftButton, Qt::LeftButton);
         Passo();  // beyond the drag distance: the drag has begun
     }
@@ -275,7 +283,7 @@ class TArrastoBench {
     }
 
     // The pointer moves; the queued step places the point and redraws; the view is painted.
-    void Passo() {
+    [[gnu::noinline]] void Passo() {
         Mouse(QEvent::MouseMove, de_ + QPoint((++vez_ % 2) ? 20 : 30, -10), Qt::NoButton,
               Qt::LeftButton);
         QApplication::sendPostedEvents();
@@ -408,10 +416,121 @@ void ArrastoECamera(benchmark::State& estado) {
 }
 BENCHMARK(ArrastoECamera)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// The events of a fifth of a second: the window and its docks settle.
+void Acomoda() {
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < fim) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A lecture's window: maximised on a 1920 × 1080 screen (device pixel ratio 1, or 2 on the
+// second screen), the outside view docked, the net, the labels and the construction drawn,
+// the inspector open with full values and the live camera on.
+std::unique_ptr<TPrincipal> JanelaTudoLigado(int razao) {
+    auto j = std::make_unique<TPrincipal>();
+    QScreen* tela = nullptr;
+    for (QScreen* t : QGuiApplication::screens())
+        if (qRound(t->devicePixelRatio()) == razao) tela = t;
+    j->show();
+    QApplication::processEvents();
+    if (tela) {
+        j->windowHandle()->setScreen(tela);
+        j->move(tela->availableGeometry().topLeft());
+    }
+    j->showMaximized();
+    QApplication::processEvents();
+    j->Camera1Click();
+    Acomoda();
+    for (QAction* a : {j->Leitura->ValoresCompletos1, j->Doca->VistaExterna1,
+                       j->Auxilios->RedeControle1, j->Auxilios->RotulosPontos1,
+                       j->Auxilios->Construcao1, j->AoVivo->AtualizarAoMover1}) {
+        if (!a->isChecked()) a->trigger();
+        Acomoda();
+    }
+    j->showMaximized();  // again: the panels may have asked for room of their own
+    Acomoda();
+    PressionaCamera(*j);
+    return j;
+}
+
+// A bar moved with "Atualizar ao mover" on: the queued step redraws as "Camera" does.
+[[gnu::noinline]] void PassoAoVivo(TPrincipal& j, int& vez) {
+    j.TrackBarX->setValue((++vez % 2) ? 990 : 1000);
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+// Each step with everything on against the designed window's "Camera", once per round, in
+// turn: the medians and the median ratios per round.
+void TudoLigado(benchmark::State& estado) {
+    TPrincipal& projetada = Janela();
+    auto j = JanelaTudoLigado(static_cast<int>(estado.range(0)));
+    int vez = 0;
+    for (int i = 0; i < 4; ++i) PassoAoVivo(*j, vez);  // the wide inspector has grown to fit
+    PressionaCamera(*j);
+    // what is measured: the view's size and ratio, and that every panel is on
+    estado.counters["razao_pixel"] = j->Visao->devicePixelRatioF();
+    estado.counters["visao_largura"] = j->Visao->width();
+    estado.counters["janela_largura"] = j->width();
+    estado.counters["tudo_ligado"] =
+        j->Doca->VistaExterna1->isChecked() && j->Leitura->ValoresCompletos1->isChecked() &&
+        j->Auxilios->Construcao1->isChecked() && j->AoVivo->AtualizarAoMover1->isChecked();
+    const int refeitas = j->Imagem->Refeitas() + projetada.Imagem->Refeitas();
+    std::vector<double> base, camera, vivo, arrasto, rCamera, rVivo, rArrasto;
+    for (int i = 0; i < 4; ++i) PassoAoVivo(*j, vez);  // the wide inspector has grown to fit
+    PressionaCamera(*j);
+    {
+        TArrastoBench a(*j);
+        for (int i = 0; i < 4; ++i) a.Passo();
+        for (auto _ : estado) {
+            const double b = Micros([&] { PressionaCamera(projetada); });
+            const double p = Micros([&] { a.Passo(); });
+            estado.SetIterationTime((b + p) / 1e6);
+            base.push_back(b);
+            arrasto.push_back(p);
+            rArrasto.push_back(p / b);
+        }
+    }
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        const double b = Micros([&] { PressionaCamera(projetada); });
+        const double c = Micros([&] { PressionaCamera(*j); });
+        const double v = Micros([&] { PassoAoVivo(*j, vez); });
+        camera.push_back(c);
+        vivo.push_back(v);
+        rCamera.push_back(c / b);
+        rVivo.push_back(v / b);
+    }
+    // images made again for a new size: none, once the windows have settled
+    estado.counters["refeitas"] = j->Imagem->Refeitas() + projetada.Imagem->Refeitas() - refeitas;
+    estado.counters["camera_projetada_us"] = Mediana(base);
+    estado.counters["camera_us"] = Mediana(camera);
+    estado.counters["ao_vivo_us"] = Mediana(vivo);
+    estado.counters["arrasto_us"] = Mediana(arrasto);
+    estado.counters["camera/projetada"] = Mediana(rCamera);
+    estado.counters["ao_vivo/projetada"] = Mediana(rVivo);
+    estado.counters["arrasto/projetada"] = Mediana(rArrasto);
+}
+BENCHMARK(TudoLigado)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Two 1920 × 1080 screens, the second at a device pixel ratio of 2; the settings in a
+// folder of the run's own, so the user's choices do not change what is measured.
+bool TelasDoBench(const QTemporaryDir& pasta) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(pasta.path()));
+    QFile f(pasta.filePath(QStringLiteral("telas.json")));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(R"({"screens": [
+        {"name": "Um", "x": 0, "y": 0, "width": 1920, "height": 1080,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "Dois", "x": 1920, "y": 0, "width": 1920, "height": 1080,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+    f.close();
+    return qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(f.fileName()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir pasta;
+    if (!TelasDoBench(pasta)) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

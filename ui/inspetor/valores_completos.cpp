@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "document/uma_vez_por_passo.h"
 #include "ui/inspetor/folha_ponto.h"
@@ -29,6 +32,26 @@ const char* const PropriedadeValor = "mavoValorAutoDimensionado";
 
 bool EhLegenda(const QWidget* w) {
     return w->property("mavoCaixaDesenhada").isValid();
+}
+
+// The advance of a text in a font, measured again only when the text shown in that place
+// (a box, or a grid's cell) has changed since it was last measured: the wide inspector lays
+// every sheet out at each change, and most of its texts stay as they were.
+int Avanco(const void* lugar, int celula, const QFont& fonte, const QString& texto) {
+    struct Medida {
+        QFont fonte;
+        QString texto;
+        int avanco;
+    };
+    thread_local std::map<std::pair<const void*, int>, Medida> medidas;
+    // the width depends on the font and the text alone, so a place reused is no harm
+    auto achada = medidas.find({lugar, celula});
+    if (achada != medidas.end() && achada->second.texto == texto && achada->second.fonte == fonte)
+        return achada->second.avanco;
+    if (medidas.size() >= 4096) medidas.clear();
+    const int avanco = QFontMetrics(fonte).horizontalAdvance(texto);
+    medidas.insert_or_assign({lugar, celula}, Medida{fonte, texto, avanco});
+    return avanco;
 }
 
 void Refaz(QWidget* w) {
@@ -66,16 +89,17 @@ int TValoresCompletos::LarguraNecessaria(const QLineEdit* e) {
     const QRect conteudo = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
     const QMargins m = e->textMargins();
     // the line edit keeps 2 px free on each side of its text, and one more for the cursor
-    return e->fontMetrics().horizontalAdvance(e->text()) + (Prova - conteudo.width()) + m.left() +
+    return Avanco(e, 0, e->font(), e->text()) + (Prova - conteudo.width()) + m.left() +
            m.right() + 2 * 2 + 2;
 }
 
 int TValoresCompletos::LarguraColuna(const TGradeTexto* grade, int coluna) {
     int largura = ColunaMinima;
-    const QFontMetrics fm(grade->font());
+    const QFont& fonte = grade->font();
     // the text starts 2 px in; the column's last pixel is its grid line
     for (int linha = 0; linha < 4; ++linha)
-        largura = std::max(largura, 2 + fm.horizontalAdvance(grade->Celula(coluna, linha)) + 3);
+        largura = std::max(largura,
+                           2 + Avanco(grade, coluna * 4 + linha, fonte, grade->Celula(coluna, linha)) + 3);
     return largura;
 }
 
@@ -342,7 +366,7 @@ int TValoresCompletos::AjustaPonto() {
     total += 2 * 3;
     constexpr int Topo = 18, Passo = 24;
     const auto estende = [](QLabel* l, int minima) {
-        const int largura = std::max(minima, l->fontMetrics().horizontalAdvance(l->text()) + 4);
+        const int largura = std::max(minima, Avanco(l, 0, l->font(), l->text()) + 4);
         return QSize(largura, std::max(16, l->heightForWidth(largura)));
     };
     for (int i = 0; i < TFolhaPonto::NumLinhas; ++i) {

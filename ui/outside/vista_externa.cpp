@@ -104,8 +104,14 @@ void TVisaoExterna::Redesenha() {
 void TVisaoExterna::paintEvent(QPaintEvent*) {
     if (!tela_) return;
     QPainter pintor(this);
-    pintor.fillRect(rect(), Qt::white);
-    pintor.drawImage(QPoint(0, 0), tela_->Imagem());
+    const QImage& imagem = tela_->Imagem();
+    // white only where the image does not reach: it covers the view but while a resize waits
+    const QSizeF cobre = imagem.deviceIndependentSize();
+    const QRect coberto(0, 0, static_cast<int>(std::floor(cobre.width())),
+                        static_cast<int>(std::floor(cobre.height())));
+    const QRegion fora = QRegion(rect()) - coberto;
+    for (const QRect& r : fora) pintor.fillRect(r, Qt::white);
+    pintor.drawImage(QPoint(0, 0), imagem);
 }
 
 void TVisaoExterna::resizeEvent(QResizeEvent* evento) {

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "render/tela.h"
 
@@ -386,6 +387,39 @@ TEST(CanvasRaster, RazaoDaTelaNaoMudaODesenho) {
     for (int y = 55; y < 90; ++y)
         for (int x = 35; x < 110; ++x) tinta += d.pixel(x, y) == qRgb(0, 0, 128);
     EXPECT_GT(tinta, 40);
+}
+
+// A picture mixes fonts (axes, labels, legend): the letters kept for one font never stand in
+// for another's, whichever order the fonts come in, so one canvas writes what a new canvas
+// per text would.
+TEST(CanvasRaster, FontesAlternadasEscrevemComoTelasNovas) {
+    const std::vector<TFonte> fontes = {{"MS Sans Serif", 11, true, RGB(0, 0, 128)},
+                                        {"MS Sans Serif", 11, false, RGB(0, 0, 128)},
+                                        {"MS Sans Serif", 16, true, RGB(0, 0, 128)},
+                                        {"Face Que Nao Existe", 11, true, RGB(0, 0, 128)},
+                                        {"MS Sans Serif", 11, true, RGB(200, 0, 0)}};
+    const std::vector<int> ordem = {0, 1, 0, 2, 3, 0, 4, 1, 2, 0};
+    CanvasRaster uma(400, 300);
+    QImage esperada(400, 300, uma.Imagem().format());
+    esperada.fill(Qt::white);
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+        const TFonte& f = fontes[static_cast<std::size_t>(ordem[k])];
+        const int x = 10 + static_cast<int>(k % 3) * 120, y = 10 + static_cast<int>(k) * 26;
+        uma.DefineFonte(f);
+        uma.TextOut(x, y, "Wj 12");
+        CanvasRaster nova(400, 300);
+        nova.DefineFonte(f);
+        nova.TextOut(x, y, "Wj 12");
+        const TPixel p = nova.Posicao();
+        EXPECT_EQ(uma.Posicao().x, p.x) << k;
+        // the new canvas's text, copied where it landed, over the picture so far
+        const QRect caixa(x - 4, y - 4, static_cast<int>(p.x) - x + 8, 34);
+        for (int yy = caixa.top(); yy <= caixa.bottom(); ++yy)
+            for (int xx = caixa.left(); xx <= caixa.right(); ++xx)
+                if (nova.Imagem().pixel(xx, yy) != qRgb(255, 255, 255))
+                    esperada.setPixel(xx, yy, nova.Imagem().pixel(xx, yy));
+    }
+    EXPECT_TRUE(uma.Imagem() == esperada);
 }
 
 int main(int argc, char** argv) {

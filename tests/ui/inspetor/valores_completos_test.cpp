@@ -2,6 +2,7 @@
 // exactly as designed.
 #include "ui/inspetor/valores_completos.h"
 
+#include <array>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,26 @@ class TesteValoresCompletos : public QObject {
         QTest::newRow("(1000, 500, 2000)") << 1000 << 500 << 2000;
         QTest::newRow("resíduo (700, 1300, 1900)") << 700 << 1300 << 1900;
         QTest::newRow("extremos (-1000, 2500, -997)") << -1000 << 2500 << -997;
+    }
+
+    // One window through cameras whose texts grow and shrink: a text's width is measured
+    // again where the text changed, so each cell and box still shows its value whole.
+    void camerasSeguidas() {
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        Liga(j, true);
+        const TInspetor& in = *j.Inspetor;
+        for (const auto& [x, y, z] : {std::array{1500, 1500, 1500}, std::array{700, 1300, 1900},
+                                      std::array{0, 2500, 10}, std::array{-1000, 2500, -997},
+                                      std::array{1500, 1500, 1500}}) {
+            Camera(j, x, y, z);
+            QVERIFY(erros.caixas.isEmpty());
+            const TCena& c = j.Cena;
+            ConfereGrade(in.MatrizRGrid, c.MatrizR);
+            ConfereGrade(in.FMatrizGrid, c.MatrizFinal);
+            for (int k = 0; k < 3; ++k) ConfereCaixa(std::array{in.nX, in.nY, in.nZ}[k],
+                                                     Texto(c.VetorNUnitario[k + 1]));
+        }
     }
 
     // On: every grid cell, vector box and length shows its number text whole, and the
