@@ -62,6 +62,17 @@ void TDocumentoCena::DefineCamera(int eixo, double valor) {
     ConfereModificado();
 }
 
+void TDocumentoCena::RestauraCena(const TCena& cena) {
+    cena_ = cena;
+    emit RedeMudou();
+    emit CoresMudaram();
+    emit CameraMudou();
+    emit SelecaoMudou();
+    emit AparenciaMudou();
+    emit ParametrosMudaram();
+    ConfereModificado();
+}
+
 TDadosCena TDocumentoCena::Dados() const {
     TDadosCena d;
     const TVetor& c = cena_.PosCamera;

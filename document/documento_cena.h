@@ -57,6 +57,10 @@ class TDocumentoCena : public QObject {
     // The file in play differs from what the scene holds now.
     bool Modificado() const;
 
+    // The whole scene put back as an earlier copy of Cena() holds it (an exercise closed), with
+    // the pipeline's results; no undo step. Announced as every part of it changed.
+    void RestauraCena(const TCena& cena);
+
     QUndoStack& Historico() { return historico_; }
     const QUndoStack& Historico() const { return historico_; }
     // A new history, from the scene as it stands.

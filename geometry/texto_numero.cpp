@@ -59,7 +59,7 @@ std::string Fixo(const TDecimal& d) {
         t = d.digitos.substr(0, std::min(e, n));
         if (e > n) t.append(e - n, '0');
     } else {
-        t = "0";
+        t.assign(1, '0');
     }
     const int usados = e > 0 ? std::min(e, n) : 0;
     if (usados < n) {
@@ -109,7 +109,9 @@ std::string TextoCasas(long double valor, int casas) {
         while (!d.digitos.empty() && d.digitos.back() == '0') d.digitos.pop_back();
         if (d.digitos.empty()) return "0";
     }
-    return (valor < 0 ? "-" : "") + Fixo(d);
+    std::string texto = valor < 0 ? "-" : "";
+    texto += Fixo(d);
+    return texto;
 }
 
 std::string TextoFolha(long double valor, std::optional<int> casas) {
