@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -337,7 +338,10 @@ bool ConfereResposta(const std::string& digitado, long double certo, int casas, 
     if (inteiro) return valor == certo;
     // against the value as the program shows it, so that the key's own rounding is right
     const long double mostrado = ConverteNumero(TextoNumero(certo));
-    const long double meia = 0.5L * std::pow(10.0L, -casas) * (1 + 1e-12L);
+    // and the two doubles' own rounding, so that a tie of the decimal texts counts as within
+    const long double meia =
+        0.5L * std::pow(10.0L, -casas) +
+        4 * std::numeric_limits<double>::epsilon() * std::max(1.0L, std::fabs(mostrado));
     return std::fabs(static_cast<long double>(valor) - mostrado) <= meia;
 }
 
