@@ -42,10 +42,6 @@ class TSorteio {
     std::mt19937_64 gerador_;
 };
 
-QString Tr(const char* texto) {
-    return QCoreApplication::translate("Exercicios", texto);
-}
-
 // A camera on the bars' multiples of 50, not on the vertical through the view point.
 std::array<int, 3> SorteiaCamera(TSorteio& s) {
     for (;;) {
@@ -86,8 +82,10 @@ constexpr int ExemplosRedondos[] = {0, 2, 3};
 
 void Vetores(TExercicio& e, const TCalculo& c) {
     e.Pedido = "n, v, u";
-    e.Enunciado = Tr("Calcule os vetores unitários n, v e u da câmera que olha para o ponto de "
-                     "visão, com o vetor para cima dado.")
+    e.Enunciado = QCoreApplication::translate(
+                      "Exercicios",
+                      "Calcule os vetores unitários n, v e u da câmera que olha para o ponto de "
+                      "visão, com o vetor para cima dado.")
                       .toStdString();
     const TVetor& cima = c.Cena.VetorCima;
     e.Dados.push_back(Tripla("Cima", cima[1], cima[2], cima[3]));
@@ -101,7 +99,8 @@ void Matrizes(TExercicio& e, const TCalculo& c) {
     const TMatriz* m[] = {&*c.Valores.T, &*c.Valores.R, &*c.Valores.RT, &*c.Valores.P,
                           &*c.Valores.Final};
     e.Pedido = nomes[e.Item];
-    e.Enunciado = Tr("Calcule a matriz %1 da câmera que olha para o ponto de visão.")
+    e.Enunciado = QCoreApplication::translate(
+                      "Exercicios", "Calcule a matriz %1 da câmera que olha para o ponto de visão.")
                       .arg(QString::fromUtf8(nomes[e.Item]))
                       .toStdString();
     Matriz(e, nomes[e.Item], *m[e.Item]);
@@ -121,11 +120,17 @@ bool Ponto(TExercicio& e, const TCalculo& c) {
     e.Pedido = nomes[e.Item];
     const QString ponto = QStringLiteral("[%1,%2]").arg(e.I).arg(e.J);
     const QString pedidos[] = {
-        Tr("T·p"), Tr("R·T·p"), Tr("P·R·T·p, com o seu w"), Tr("P·R·T·p dividido por w (x, y, z)"),
-        Tr("o pixel do seu marcador numa visão de 708 × 400, sem dividir por w")};
-    e.Enunciado = Tr("Siga o ponto de controle p = P%1 pelo pipeline da câmera e calcule %2.")
-                      .arg(ponto, pedidos[e.Item])
-                      .toStdString();
+        QCoreApplication::translate("Exercicios", "T·p"),
+        QCoreApplication::translate("Exercicios", "R·T·p"),
+        QCoreApplication::translate("Exercicios", "P·R·T·p, com o seu w"),
+        QCoreApplication::translate("Exercicios", "P·R·T·p dividido por w (x, y, z)"),
+        QCoreApplication::translate(
+            "Exercicios", "o pixel do seu marcador numa visão de 708 × 400, sem dividir por w")};
+    e.Enunciado =
+        QCoreApplication::translate(
+            "Exercicios", "Siga o ponto de controle p = P%1 pelo pipeline da câmera e calcule %2.")
+            .arg(ponto, pedidos[e.Item])
+            .toStdString();
     e.Dados.push_back(PontoRede(c.Cena.RedeControle, e.I, e.J));
     if (e.Item == 4) {
         e.Dados.push_back({"Visão", {LarguraExercicio, AlturaExercicio}});
@@ -149,16 +154,20 @@ void Superficie(TExercicio& e, const TCalculo& c) {
     e.Dados.push_back({"t", {e.T()}});
     if (e.Item == 0) {
         e.Pedido = "S(s, t)";
-        e.Enunciado = Tr("Calcule o ponto S(s, t) da superfície de Bézier bicúbica da rede dada "
-                         "(s pondera as linhas da rede, t as colunas).")
+        e.Enunciado = QCoreApplication::translate(
+                          "Exercicios",
+                          "Calcule o ponto S(s, t) da superfície de Bézier bicúbica da rede dada "
+                          "(s pondera as linhas da rede, t as colunas).")
                           .toStdString();
         for (int i = 1; i <= 4; ++i)
             for (int j = 1; j <= 4; ++j) e.Dados.push_back(PontoRede(rede, i, j));
         e.Respostas.push_back(Tripla("S", k.Ponto.x, k.Ponto.y, k.Ponto.z));
     } else if (e.Item == 1) {
         e.Pedido = 's' + std::to_string(e.Passo);
-        e.Enunciado = Tr("Na construção de de Casteljau ao longo de s, calcule os pontos do passo "
-                         "%1 na coluna %2 da rede: %3[i,%2].")
+        e.Enunciado = QCoreApplication::translate(
+                          "Exercicios",
+                          "Na construção de de Casteljau ao longo de s, calcule os pontos do passo "
+                          "%1 na coluna %2 da rede: %3[i,%2].")
                           .arg(e.Passo)
                           .arg(e.Coluna)
                           .arg(QString::fromStdString(e.Pedido))
@@ -171,8 +180,10 @@ void Superficie(TExercicio& e, const TCalculo& c) {
                 pontos[m].x, pontos[m].y, pontos[m].z));
     } else {
         e.Pedido = "B";
-        e.Enunciado = Tr("Calcule os 16 pesos B[k,l] = Bk(s)·Bl(t) da superfície de Bézier "
-                         "bicúbica (linha k, coluna l, de 1 a 4).")
+        e.Enunciado = QCoreApplication::translate(
+                          "Exercicios",
+                          "Calcule os 16 pesos B[k,l] = Bk(s)·Bl(t) da superfície de Bézier "
+                          "bicúbica (linha k, coluna l, de 1 a 4).")
                           .toStdString();
         for (int i = 0; i < 4; ++i)
             e.Respostas.push_back({"B[" + std::to_string(i + 1) + ']',
@@ -375,17 +386,25 @@ std::string FolhaLatex(const std::vector<TExercicio>& exercicios, int casas, boo
         "\\usepackage{amsmath}\n"
         "\\begin{document}\n"
         "\\raggedright\n";
-    const QString titulo = gabarito ? Tr("Gabarito") : Tr("Exercícios");
+    const QString titulo = gabarito ? QCoreApplication::translate("Exercicios", "Gabarito")
+                                    : QCoreApplication::translate("Exercicios", "Exercícios");
     t += "\\section*{" +
          LatexTexto((titulo + QStringLiteral(" (semente %1)").arg(semente)).toStdString()) + "}\n";
-    t += LatexTexto(
-             Tr("Números com vírgula decimal; respostas com %1 casas.").arg(casas).toStdString()) +
+    t += LatexTexto(QCoreApplication::translate(
+                        "Exercicios", "Números com vírgula decimal; respostas com %1 casas.")
+                        .arg(casas)
+                        .toStdString()) +
          "\n\n";
     for (std::size_t k = 0; k < exercicios.size(); ++k) {
         const TExercicio& e = exercicios[k];
-        t += "\\subsection*{" + LatexTexto(Tr("Exercício %1").arg(k + 1).toStdString()) + "}\n";
+        t += "\\subsection*{" +
+             LatexTexto(QCoreApplication::translate("Exercicios", "Exercício %1")
+                            .arg(k + 1)
+                            .toStdString()) +
+             "}\n";
         t += LatexTexto(e.Enunciado) + "\n\n";
-        t += LatexTexto(Tr("Câmera:").toStdString()) + " \\texttt{-{}-camera " + Camera(e) + "}";
+        t += LatexTexto(QCoreApplication::translate("Exercicios", "Câmera:").toStdString()) +
+             " \\texttt{-{}-camera " + Camera(e) + "}";
         for (const TLinhaNumeros& d : e.Dados)
             if (d.Rotulo != "Camera")
                 t += ", $" + LatexRotulo(d.Rotulo) + " = " + LatexTupla(Textos(d, {}, false)) + '$';
