@@ -187,6 +187,7 @@ void TDocumentoCena::IniciaHistorico() {
 }
 
 void TDocumentoCena::RegistraPasso(TTipoPasso tipo, int i, int j) {
+    if (passosSeguros_) return;
     const TEstadoEdicao agora = Estado();
     if (agora == registrado_) return;
     historico_.push(new TComandoEdicao(registrado_, agora, tipo, i, j,

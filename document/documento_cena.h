@@ -67,6 +67,8 @@ class TDocumentoCena : public QObject {
     void IniciaHistorico();
     // An undo step when the net or a colour differs from the last step's.
     void RegistraPasso(TTipoPasso tipo, int i = 0, int j = 0);
+    // While held (an exercise lends the scene), edits make no undo steps.
+    void SeguraPassos(bool segura) { passosSeguros_ = segura; }
 
   signals:
     void PontoMudou(int i, int j);  // one point: RedeMudou follows
@@ -97,4 +99,5 @@ class TDocumentoCena : public QObject {
     QString arquivo_;           // the file in play, if any
     TDadosCena salvos_;         // what it holds
     bool modificado_ = false;
+    bool passosSeguros_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "document/documento_cena.h"
 #include "document/exemplos.h"
@@ -54,7 +56,12 @@ TExercicios::TExercicios(TDocumentoCena& documento, TPassosCena& passos, TImagem
 
 TExercicios::~TExercicios() = default;
 
-void TExercicios::Monta(QMenuBar* barra) {
+void TExercicios::Monta(QMenuBar* barra, std::vector<QMenu*> travados,
+                        std::vector<QAction*> livres) {
+    travados_ = std::move(travados);
+    livres_ = std::move(livres);
+    // closing the window with an exercise open: the question to save concerns the user's scene
+    janela_.Janela->installEventFilter(this);
     Exercicios1 = barra->addMenu(QString());
     Exercicios1->setObjectName(QStringLiteral("Exercicios1"));
     const auto item = [this](const char* nome, void (TExercicios::*acao)()) {
@@ -76,6 +83,32 @@ void TExercicios::Monta(QMenuBar* barra) {
 void TExercicios::Habilita() {
     for (QAction* a : {ConferirExercicio1, MostrarResposta1, EncerrarExercicio1})
         a->setEnabled(Aberto());
+}
+
+bool TExercicios::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == janela_.Janela && evento->type() == QEvent::Close) Encerrar();
+    return QObject::eventFilter(objeto, evento);
+}
+
+void TExercicios::Trava(bool trava) {
+    const std::function<void(QMenu*)> junta = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || std::find(livres_.begin(), livres_.end(), a) != livres_.end())
+                continue;
+            habilitados_.emplace_back(a, a->isEnabled());
+            if (a->menu()) junta(a->menu());
+        }
+    };
+    if (trava) {
+        // once: a second exercise keeps what the first one found
+        if (habilitados_.empty())
+            for (QMenu* m : travados_) junta(m);
+        for (const auto& [a, habilitado] : habilitados_) a->setEnabled(false);
+    } else {
+        for (const auto& [a, habilitado] : habilitados_) a->setEnabled(habilitado);
+        habilitados_.clear();
+    }
+    documento_.SeguraPassos(trava);
 }
 
 void TExercicios::NovoExercicioClick() {
@@ -131,6 +164,7 @@ void TExercicios::Novo(TTipoExercicio tipo, std::uint64_t semente, int casas) {
         antes_->InspetorVisivel = janela_.PainelInspetor->isVisible();
     }
     exercicio_ = GeraExercicio(tipo, semente);
+    Trava(true);
     semente_ = semente;
     casas_ = casas;
     if (!janela_.PainelInspetor->isVisible()) janela_.AlternaInspetor();
@@ -261,6 +295,7 @@ void TExercicios::Encerrar() {
     mensagens_.Mostra(this, QString());
     exercicio_.reset();
     antes_.reset();
+    Trava(false);
     Habilita();
     passos_.Conclui();
 }
@@ -272,6 +307,8 @@ void TExercicios::Retraduz() {
     MostrarResposta1->setText(tr("Mostrar resposta"));
     EncerrarExercicio1->setText(tr("Encerrar"));
     if (!exercicio_ || !TabExercicio) return;
+    // the other menus' captions were just made again, and some of their states with them
+    for (const auto& [a, habilitado] : habilitados_) a->setEnabled(false);
     // the task in the language now in use: the same exercise from the same seed
     const TExercicio novo = GeraExercicio(exercicio_->Tipo, semente_);
     exercicio_->Enunciado = novo.Enunciado;

@@ -16,6 +16,7 @@
 #include "document/exercicio.h"
 
 class QAction;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -45,7 +46,10 @@ class TExercicios : public QObject {
     TExercicios(TDocumentoCena& documento, TPassosCena& passos, TImagemVisao& imagem,
                 TInspetor& inspetor, TMensagens& mensagens, TJanelaExercicio janela, QObject* pai);
     ~TExercicios() override;
-    void Monta(QMenuBar* barra);
+    // The menu in barra; travados are the menus whose commands act on the file or the history,
+    // held while an exercise is open (the scene is the exercise's, not the file's), but for
+    // livres (leaving the program: the exercise is closed first).
+    void Monta(QMenuBar* barra, std::vector<QMenu*> travados, std::vector<QAction*> livres);
 
     // "Novo exercício…": the dialog, then Novo
     void NovoExercicioClick();
@@ -66,8 +70,12 @@ class TExercicios : public QObject {
     QWidget* TabExercicio = nullptr;  // while open; owned by the inspector's page control
     std::vector<QLineEdit*> Celulas;  // row by row, each row's values in order
 
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
   private:
     struct TAntes;
+    void Trava(bool trava);
     void MontaFolha();
     void Habilita();
     void Marca(QLineEdit* celula, std::optional<bool> certo);
@@ -83,4 +91,7 @@ class TExercicios : public QObject {
     int casas_ = 3;
     std::unique_ptr<TAntes> antes_;  // the program as the first exercise found it
     QLabel *enunciado_ = nullptr, *dados_ = nullptr;
+    std::vector<QMenu*> travados_;
+    std::vector<QAction*> livres_;
+    std::vector<std::pair<QAction*, bool>> habilitados_;  // as they were before the hold
 };

@@ -199,7 +199,7 @@ void TPrincipal::MontaMenu() {
     Ampliacao->Monta(exibir, this);
     Auxilios->MontaAuxilios(exibir);
     MontaIdioma(exibir);
-    Exercicios->Monta(menuBar());
+    Exercicios->Monta(menuBar(), {Arquivo1, Editar->Editar1}, {Sair1});
 }
 
 void TPrincipal::MontaStatus() {

@@ -9,11 +9,13 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "geometry/texto_numero.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspetor/inspetor.h"
+#include "ui/window/dialogos.h"
 
 namespace {
 
@@ -152,6 +154,53 @@ class TesteExercicios : public QObject {
         x.Encerrar();
         QCOMPARE(janela->Documento.Dados().Camera, (std::array<int, 3>{1500, 1500, 1500}));
         QCOMPARE(janela->StatusPanels[3]->text(), QString());
+    }
+
+    void seguraArquivoEHistorico() {
+        TPrincipal& j = *janela;
+        j.Arquivos->AbreExemplo(2);  // an undo step, a scene not saved
+        const TDadosCena dados = j.Documento.Dados();
+        const int passos = j.Documento.Historico().count();
+        QVERIFY(j.Editar->Desfazer1->isEnabled());
+        TExercicios& x = *j.Exercicios;
+        x.Novo(TTipoExercicio::Ponto, 3, 3);
+        // the scene is the exercise's: nothing saves it, and no edit becomes a step
+        QVERIFY(!j.Arquivos->SalvarCena1->isEnabled());
+        QVERIFY(!j.Arquivos->SalvarCenaComo1->isEnabled());
+        QVERIFY(!j.Editar->Desfazer1->isEnabled());
+        QVERIFY(j.Sair1->isEnabled());
+        j.Documento.DefinePonto(1, 1, {1, 2, 3});
+        j.Documento.RegistraPasso(TTipoPasso::Setar, 1, 1);
+        QCOMPARE(j.Documento.Historico().count(), passos);
+        // a language switch keeps them held
+        j.IdiomaClick(TIdioma::Ingles);
+        QVERIFY(!j.Editar->Desfazer1->isEnabled());
+        j.IdiomaClick(TIdioma::Portugues);
+        x.Encerrar();
+        QVERIFY(j.Arquivos->SalvarCena1->isEnabled());
+        QVERIFY(j.Editar->Desfazer1->isEnabled());
+        QVERIFY(j.Documento.Dados() == dados);
+
+        // closing the window closes the exercise first: the question concerns the user's scene,
+        // saved to a file and changed since
+        QTemporaryDir pasta;
+        QVERIFY(j.Arquivos->SalvaCena(pasta.filePath(QStringLiteral("aula.mavo3d"))));
+        j.Documento.DefinePonto(2, 2, {7, 8, 9});
+        const TDadosCena mudada = j.Documento.Dados();
+        x.Novo(TTipoExercicio::Superficie, 5, 3);
+        int perguntas = 0;
+        bool daUsuario = false;
+        DefinePerguntaSalvar([&](const QString&) {
+            ++perguntas;
+            daUsuario = j.Documento.Dados() == mudada;
+            return TResposta::Cancelar;
+        });
+        QVERIFY(!j.close());
+        DefinePerguntaSalvar({});
+        QCOMPARE(perguntas, 1);
+        QVERIFY(daUsuario);
+        QVERIFY(!x.Aberto());
+        QVERIFY(j.Documento.Dados() == mudada);
     }
 
   private:
