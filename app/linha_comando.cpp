@@ -465,7 +465,12 @@ int ExecutaSemJanela(int argc, char* argv[]) {
 
     TTamanho tamanho{LarguraImagem, AlturaImagem};
     if (p.isSet(o.exportarExterna)) tamanho = {LarguraExterna, AlturaExterna};
-    if (p.isSet(o.exercicios)) return EscreveExercicios(p, o);
+    if (p.isSet(o.exercicios)) {
+        // the tasks' prose in the language asked for on this line, else Portuguese: a sheet
+        // does not depend on what the window last kept
+        if (idioma) DefineIdioma(*idioma);
+        return EscreveExercicios(p, o);
+    }
     std::pair<double, double> parametros{};
     std::optional<int> casas;
     TOrbita orbita;

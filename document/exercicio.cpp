@@ -386,10 +386,10 @@ std::string FolhaLatex(const std::vector<TExercicio>& exercicios, int casas, boo
         "\\usepackage{amsmath}\n"
         "\\begin{document}\n"
         "\\raggedright\n";
-    const QString titulo = gabarito ? QCoreApplication::translate("Exercicios", "Gabarito")
-                                    : QCoreApplication::translate("Exercicios", "Exercícios");
-    t += "\\section*{" +
-         LatexTexto((titulo + QStringLiteral(" (semente %1)").arg(semente)).toStdString()) + "}\n";
+    const QString titulo =
+        gabarito ? QCoreApplication::translate("Exercicios", "Gabarito (semente %1)")
+                 : QCoreApplication::translate("Exercicios", "Exercícios (semente %1)");
+    t += "\\section*{" + LatexTexto(titulo.arg(semente).toStdString()) + "}\n";
     t += LatexTexto(QCoreApplication::translate(
                         "Exercicios", "Números com vírgula decimal; respostas com %1 casas.")
                         .arg(casas)

@@ -342,11 +342,11 @@
     </message>
     <message>
         <source>Siga o ponto de controle p = P%1 pelo pipeline da câmera e calcule %2.</source>
-        <translation>Follow the control point p = P%1 through the camera's pipeline and compute %2.</translation>
+        <translation>Follow the control point p = P%1 through the camera&apos;s pipeline and compute %2.</translation>
     </message>
     <message>
         <source>Calcule o ponto S(s, t) da superfície de Bézier bicúbica da rede dada (s pondera as linhas da rede, t as colunas).</source>
-        <translation>Compute the point S(s, t) of the bicubic Bézier surface of the given net (s weights the net's rows, t its columns).</translation>
+        <translation>Compute the point S(s, t) of the bicubic Bézier surface of the given net (s weights the net&apos;s rows, t its columns).</translation>
     </message>
     <message>
         <source>Na construção de de Casteljau ao longo de s, calcule os pontos do passo %1 na coluna %2 da rede: %3[i,%2].</source>
@@ -355,14 +355,6 @@
     <message>
         <source>Calcule os 16 pesos B[k,l] = Bk(s)·Bl(t) da superfície de Bézier bicúbica (linha k, coluna l, de 1 a 4).</source>
         <translation>Compute the 16 weights B[k,l] = Bk(s)·Bl(t) of the bicubic Bézier surface (row k, column l, 1 to 4).</translation>
-    </message>
-    <message>
-        <source>Gabarito</source>
-        <translation>Answer key</translation>
-    </message>
-    <message>
-        <source>Exercícios</source>
-        <translation>Exercises</translation>
     </message>
     <message>
         <source>Números com vírgula decimal; respostas com %1 casas.</source>
@@ -375,6 +367,14 @@
     <message>
         <source>Câmera:</source>
         <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Gabarito (semente %1)</source>
+        <translation>Answer key (seed %1)</translation>
+    </message>
+    <message>
+        <source>Exercícios (semente %1)</source>
+        <translation>Exercises (seed %1)</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Com --pipeline, --superficie ou --exercicios: cada número arredondado a D casas decimais, de 0 a 15 (padrão de --exercicios: 3).</source>
-        <translation>With --pipeline, --superficie or --exercicios: every number rounded to D decimal places, 0 to 15 (--exercicios' default: 3).</translation>
+        <translation>With --pipeline, --superficie or --exercicios: every number rounded to D decimal places, 0 to 15 (--exercicios&apos; default: 3).</translation>
     </message>
     <message>
         <source>Com --exercicios: escreve também as respostas.</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>S, as tangentes, a normal unitária, os pesos B_k(s)·B_l(t) (linha k, coluna l), os níveis de de Casteljau (s1[linha,coluna]...) e o pixel do marcador de S.</source>
-        <translation>S, the tangents, the unit normal, the weights B_k(s)·B_l(t) (row k, column l), the de Casteljau levels (s1[row,column]...) and the pixel of S's marker.</translation>
+        <translation>S, the tangents, the unit normal, the weights B_k(s)·B_l(t) (row k, column l), the de Casteljau levels (s1[row,column]...) and the pixel of S&apos;s marker.</translation>
     </message>
 </context>
 <context>

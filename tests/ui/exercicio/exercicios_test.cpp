@@ -3,13 +3,19 @@
 #include "ui/exercicio/exercicios.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "geometry/texto_numero.h"
@@ -129,6 +135,37 @@ class TesteExercicios : public QObject {
         QCOMPARE(j.Inspetor->Paginas->currentIndex(), pagina);
         QCOMPARE(j.grab().toImage(), antes);
         QCOMPARE(j.StatusPanels[3]->text(), QString());
+    }
+
+    void dialogoPedeTipoSementeECasas() {
+        TExercicios& x = *janela->Exercicios;
+        bool okComLetras = true;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            auto* semente = d->findChild<QLineEdit*>(QStringLiteral("SementeExercicio"));
+            // a new random seed is offered
+            QVERIFY(!semente->text().isEmpty());
+            QCOMPARE(d->findChild<QSpinBox*>(QStringLiteral("CasasExercicio"))->value(), 3);
+            QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            for (const char* ruim : {"", "12a", "-1", "18446744073709551616"}) {
+                semente->setText(QString::fromLatin1(ruim));
+                okComLetras = okComLetras && ok->isEnabled();
+            }
+            semente->setText(QStringLiteral("3"));
+            d->findChild<QComboBox*>(QStringLiteral("TipoExercicio"))->setCurrentIndex(1);
+            d->findChild<QSpinBox*>(QStringLiteral("CasasExercicio"))->setValue(2);
+            ok->click();
+        });
+        x.NovoExercicio1->trigger();
+        QVERIFY(!okComLetras);
+        QVERIFY(x.Aberto());
+        QCOMPARE(x.Exercicio()->Pedido, std::string("R·T"));
+        QCOMPARE(x.Exercicio()->Cena.Camera, (std::array<int, 3>{250, 2000, -950}));
+        x.MostrarResposta();
+        QCOMPARE(x.Celulas[0]->text(), QStringLiteral("-0,97"));
+        x.EncerrarExercicio1->trigger();
+        QVERIFY(!x.Aberto());
     }
 
     void conferirMarcaCadaCelula() {
