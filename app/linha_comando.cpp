@@ -12,6 +12,7 @@
 
 #include "app/opcoes_visao.h"
 #include "document/arquivo_cena.h"
+#include "document/exercicio.h"
 #include "document/exporta_externa.h"
 #include "document/exporta_imagem.h"
 #include "document/pipeline_gravado.h"
@@ -90,12 +91,43 @@ struct TOpcoes {
     QCommandLineOption formato{
         QStringLiteral("formato"),
         QCoreApplication::translate("LinhaComando",
-                                    "Com --pipeline: texto (padrão, uma linha por item) ou latex "
-                                    "(matrizes bmatrix do amsmath)."),
+                                    "Com --pipeline, --superficie ou --exercicios: texto (padrão, "
+                                    "uma linha por item) ou latex (matrizes bmatrix do amsmath; "
+                                    "com --exercicios, um documento A4 inteiro)."),
         QStringLiteral("texto|latex")};
-    const QCommandLineOption* comValor[9] = {&exportar,   &camera,          &idioma,
-                                             &formato,    &tamanho,         &ampliacao,
-                                             &superficie, &exportarExterna, &orbita};
+    QCommandLineOption exercicios{
+        QStringLiteral("exercicios"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Sem janela: escreve N exercícios (de 1 a 1000) tirados da "
+                                    "semente, cada um com a sua câmera."),
+        QStringLiteral("N")};
+    QCommandLineOption semente{
+        QStringLiteral("semente"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Com --exercicios: a semente, um inteiro de 0 a "
+                                    "18446744073709551615; a mesma semente dá os mesmos "
+                                    "exercícios."),
+        QStringLiteral("S")};
+    QCommandLineOption tipos{
+        QStringLiteral("tipos"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Com --exercicios: os tipos, um após o outro (padrão: "
+                                    "vetores,matriz,ponto,superficie)."),
+        QStringLiteral("vetores,matriz,ponto,superficie")};
+    QCommandLineOption casas{
+        QStringLiteral("casas"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Com --pipeline, --superficie ou --exercicios: cada número "
+                                    "arredondado a D casas decimais, de 0 a 15 (padrão de "
+                                    "--exercicios: 3)."),
+        QStringLiteral("D")};
+    QCommandLineOption gabarito{
+        QStringLiteral("gabarito"),
+        QCoreApplication::translate("LinhaComando",
+                                    "Com --exercicios: escreve também as respostas.")};
+    const QCommandLineOption* comValor[13] = {
+        &exportar,        &camera, &idioma,     &formato, &tamanho, &ampliacao, &superficie,
+        &exportarExterna, &orbita, &exercicios, &semente, &tipos,   &casas};
 
     TOpcoes() = default;
     TOpcoes(const TOpcoes&) = delete;  // comValor points into this very object
@@ -108,7 +140,8 @@ void PreparaAnalisador(QCommandLineParser& p, TOpcoes& o) {
         "Mavo 3D - Curvas Bézier: o pipeline de visualização 3D e superfícies de Bézier."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     p.addOptions({o.ajuda, o.versao, o.exportar, o.exportarExterna, o.pipeline, o.superficie,
-                  o.camera, o.orbita, o.formato, o.tamanho, o.ampliacao, o.idioma});
+                  o.exercicios, o.semente, o.tipos, o.casas, o.gabarito, o.camera, o.orbita,
+                  o.formato, o.tamanho, o.ampliacao, o.idioma});
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QCoreApplication::translate("LinhaComando", "Uma cena .mavo3d."),
                             QStringLiteral("[arquivo.mavo3d]"));
@@ -185,10 +218,30 @@ int Analisa(QCommandLineParser& p, TOpcoes& o, const QStringList& argumentos,
         return Erro(Uso, QStringLiteral("give --superficie alone, not with --exportar, "
                                         "--exportar-externa or --pipeline"));
     for (const QCommandLineOption* uma :
-         {&o.exportar, &o.camera, &o.formato, &o.superficie, &o.exportarExterna, &o.orbita})
+         {&o.exportar, &o.camera, &o.formato, &o.superficie, &o.exportarExterna, &o.orbita,
+          &o.exercicios, &o.semente, &o.tipos, &o.casas})
         if (p.values(*uma).size() > 1) return Erro(Uso, QStringLiteral("give each option once"));
-    if (p.isSet(o.formato) && !p.isSet(o.pipeline))
-        return Erro(Uso, QStringLiteral("--formato goes with --pipeline"));
+    if (p.isSet(o.exercicios) &&
+        (p.isSet(o.exportar) || p.isSet(o.pipeline) || p.isSet(o.exportarExterna) ||
+         p.isSet(o.superficie) || p.isSet(o.camera) || !p.positionalArguments().isEmpty()))
+        return Erro(Uso, QStringLiteral("give --exercicios alone, not with --exportar, "
+                                        "--exportar-externa, --pipeline, --superficie, --camera "
+                                        "or a scene file: each exercise has its own camera"));
+    if (p.isSet(o.exercicios) && !p.isSet(o.semente))
+        return Erro(Uso, QStringLiteral("--exercicios needs --semente S, so that the sheet can "
+                                        "be made again"));
+    for (const QCommandLineOption* deExercicios : {&o.semente, &o.tipos, &o.gabarito})
+        if (p.isSet(*deExercicios) && !p.isSet(o.exercicios))
+            return Erro(Uso, QStringLiteral("--%1 goes with --exercicios")
+                                 .arg(deExercicios->names().constFirst()));
+    if (p.isSet(o.casas) && !p.isSet(o.pipeline) && !p.isSet(o.superficie) &&
+        !p.isSet(o.exercicios))
+        return Erro(Uso, QStringLiteral("--casas goes with --pipeline, --superficie or "
+                                        "--exercicios"));
+    if (p.isSet(o.formato) && !p.isSet(o.pipeline) && !p.isSet(o.superficie) &&
+        !p.isSet(o.exercicios))
+        return Erro(Uso, QStringLiteral("--formato goes with --pipeline, --superficie or "
+                                        "--exercicios"));
     if (p.isSet(o.formato) && p.value(o.formato) != QLatin1String("texto") &&
         p.value(o.formato) != QLatin1String("latex"))
         return Erro(Uso, QStringLiteral("'%1' is not a format: give --formato texto or "
@@ -214,15 +267,75 @@ void Silencio(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem
     if (tipo == QtFatalMsg) Escreve(stderr, QStringLiteral("mavo3d: ") + mensagem + '\n');
 }
 
-std::string TextoDoPipeline(const TPipelineGravado& valores, const QString& formato) {
+std::string TextoDoPipeline(const TPipelineGravado& valores, const QString& formato,
+                            std::optional<int> casas) {
     if (formato == QLatin1String("latex")) {
-        TPipelineLatex latex;
+        TPipelineLatex latex(casas);
         valores.Repete(latex);
         return latex.Texto;
     }
-    TPipelineTexto texto;
+    TPipelineTexto texto(casas);
     valores.Repete(texto);
     return texto.Texto;
+}
+
+// A whole number in its range, written in plain digits; -1 for anything else.
+long long Inteiro(const QString& texto, unsigned long long maximo, qsizetype digitos) {
+    static const QRegularExpression so(QStringLiteral("\\A[0-9]+\\z"));
+    if (texto.size() > digitos || !so.match(texto).hasMatch()) return -1;
+    bool ok = false;
+    const unsigned long long v = texto.toULongLong(&ok);
+    return ok && v <= maximo ? static_cast<long long>(v) : -1;
+}
+
+std::optional<int> Casas(const QCommandLineParser& p, const QCommandLineOption& casas) {
+    if (!p.isSet(casas)) return std::nullopt;
+    const long long d = Inteiro(p.value(casas), 15, 2);
+    if (d < 0)
+        throw EErro(QStringLiteral("'%1' is not a number of places: give --casas from 0 to 15")
+                        .arg(Citacao(p.value(casas)))
+                        .toStdString());
+    return static_cast<int>(d);
+}
+
+bool Saida(const std::string& texto) {
+    std::fwrite(texto.data(), 1, texto.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+int EscreveExercicios(const QCommandLineParser& p, const TOpcoes& o) {
+    std::vector<TExercicio> exercicios;
+    int casas = 3;
+    std::uint64_t semente = 0;
+    try {
+        const long long n = Inteiro(p.value(o.exercicios), 1000, 4);
+        if (n < 1)
+            throw EErro(QStringLiteral("'%1' is not a number of exercises: give --exercicios "
+                                       "from 1 to 1000")
+                            .arg(Citacao(p.value(o.exercicios)))
+                            .toStdString());
+        // the whole unsigned range: a seed beyond long long is read on its own
+        static const QRegularExpression digitos(QStringLiteral("\\A[0-9]{1,20}\\z"));
+        bool ok = false;
+        if (digitos.match(p.value(o.semente)).hasMatch())
+            semente = p.value(o.semente).toULongLong(&ok);
+        if (!ok)
+            throw EErro(QStringLiteral("'%1' is not a seed: give --semente an integer from 0 to "
+                                       "18446744073709551615")
+                            .arg(Citacao(p.value(o.semente)))
+                            .toStdString());
+        std::vector<TTipoExercicio> tipos;
+        if (p.isSet(o.tipos)) tipos = InterpretaTipos(p.value(o.tipos).toStdString());
+        casas = Casas(p, o.casas).value_or(3);
+        exercicios = GeraExercicios(static_cast<int>(n), semente, tipos);
+    } catch (const EErro& e) {
+        return Erro(Uso, QString::fromUtf8(e.what()));
+    }
+    const bool gabarito = p.isSet(o.gabarito);
+    const std::string texto = p.value(o.formato) == QLatin1String("latex")
+                                  ? FolhaLatex(exercicios, casas, gabarito, semente)
+                                  : FolhaTexto(exercicios, casas, gabarito);
+    return Saida(texto) ? Sucesso : Erro(Falhou, SemSaida);
 }
 
 const QString SemTela =
@@ -364,10 +477,16 @@ int ConfereUtf8(int argc, char* argv[]) {
 }
 
 bool PedeJanela(int argc, char* argv[]) {
-    static const char* const semJanela[] = {
-        "-h",        "--help",      "-?",           "--help-all",         "-v",
-        "--version", "--exportar",  "--pipeline",   "--camera",           "--formato",
-        "--tamanho", "--ampliacao", "--superficie", "--exportar-externa", "--orbita"};
+    static const char* const semJanela[] = {"-h",           "--help",
+                                            "-?",           "--help-all",
+                                            "-v",           "--version",
+                                            "--exportar",   "--pipeline",
+                                            "--camera",     "--formato",
+                                            "--tamanho",    "--ampliacao",
+                                            "--superficie", "--exportar-externa",
+                                            "--orbita",     "--exercicios",
+                                            "--semente",    "--tipos",
+                                            "--casas",      "--gabarito"};
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
         if (std::strcmp(a, "--") == 0) break;
@@ -391,7 +510,14 @@ int ExecutaSemJanela(int argc, char* argv[]) {
 
     TTamanho tamanho{LarguraImagem, AlturaImagem};
     if (p.isSet(o.exportarExterna)) tamanho = {LarguraExterna, AlturaExterna};
+    if (p.isSet(o.exercicios)) {
+        // the tasks' prose in the language asked for on this line, else Portuguese: a sheet
+        // does not depend on what the window last kept
+        if (idioma) DefineIdioma(*idioma);
+        return EscreveExercicios(p, o);
+    }
     std::pair<double, double> parametros{};
+    std::optional<int> casas;
     TOrbita orbita;
     try {
         if (p.isSet(o.exportar)) FormatoImagem(p.value(o.exportar));
@@ -401,6 +527,7 @@ int ExecutaSemJanela(int argc, char* argv[]) {
         if (p.isSet(o.ampliacao))
             tamanho.Escala = InterpretaAmpliacao(p.value(o.ampliacao)) / 100.0;
         if (p.isSet(o.superficie)) parametros = InterpretaParametros(p.value(o.superficie));
+        casas = Casas(p, o.casas);
     } catch (const EErro& e) {
         return Erro(Uso, QString::fromUtf8(e.what()));
     }
@@ -436,17 +563,20 @@ int ExecutaSemJanela(int argc, char* argv[]) {
             try {
                 const TConstrucao c =
                     Constroi(cena.RedeControle, parametros.first, parametros.second, true);
-                texto = TextoLinhas(LinhasSuperficie(
-                    c, PixelConstrucao(c.Ponto, cena.MatrizFinal,
-                                       TTamanho{LarguraImagem, AlturaImagem}, false)));
+                const auto linhas =
+                    LinhasSuperficie(c,
+                                     PixelConstrucao(c.Ponto, cena.MatrizFinal,
+                                                     TTamanho{LarguraImagem, AlturaImagem}, false),
+                                     casas, true);
+                texto = p.value(o.formato) == QLatin1String("latex") ? LatexLinhas(linhas)
+                                                                     : TextoLinhas(linhas);
             } catch (const EErro& e) {
                 return Erro(Falhou, QString::fromUtf8(e.what()));
             }
         } else {
-            texto = TextoDoPipeline(valores, p.value(o.formato));
+            texto = TextoDoPipeline(valores, p.value(o.formato), casas);
         }
-        std::fwrite(texto.data(), 1, texto.size(), stdout);
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Erro(Falhou, SemSaida);
+        if (!Saida(texto)) return Erro(Falhou, SemSaida);
         return Sucesso;
     }
     try {

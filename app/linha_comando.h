@@ -5,7 +5,12 @@
 //          [arquivo]                                             the picture "Camera" draws
 //   mavo3d --exportar-externa saida.png|.svg [--camera X,Y,Z] [--orbita AZ,EL] [--tamanho LxA]
 //          [arquivo]                                             the outside view, framed
-//   mavo3d --pipeline [--camera X,Y,Z] [arquivo]                 the inspector's values
+//   mavo3d --pipeline [--formato texto|latex] [--casas D] [--camera X,Y,Z] [arquivo]
+//                                                                the inspector's values
+//   mavo3d --superficie S/T [--formato texto|latex] [--casas D] [--camera X,Y,Z] [arquivo]
+//                                                                how S(s, t) is built
+//   mavo3d --exercicios N --semente S [--tipos …] [--casas D] [--gabarito] [--formato …]
+//                                                                exercises, or their key
 //   mavo3d --help | --version
 //   --idioma en|pt goes with any of them: the window's language for this run (and the help's)
 // All but the first need no display: they run on the offscreen platform whatever is set.

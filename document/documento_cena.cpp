@@ -62,6 +62,17 @@ void TDocumentoCena::DefineCamera(int eixo, double valor) {
     ConfereModificado();
 }
 
+void TDocumentoCena::RestauraCena(const TCena& cena) {
+    cena_ = cena;
+    emit RedeMudou();
+    emit CoresMudaram();
+    emit CameraMudou();
+    emit SelecaoMudou();
+    emit AparenciaMudou();
+    emit ParametrosMudaram();
+    ConfereModificado();
+}
+
 TDadosCena TDocumentoCena::Dados() const {
     TDadosCena d;
     const TVetor& c = cena_.PosCamera;
@@ -176,6 +187,7 @@ void TDocumentoCena::IniciaHistorico() {
 }
 
 void TDocumentoCena::RegistraPasso(TTipoPasso tipo, int i, int j) {
+    if (passosSeguros_) return;
     const TEstadoEdicao agora = Estado();
     if (agora == registrado_) return;
     historico_.push(new TComandoEdicao(registrado_, agora, tipo, i, j,

@@ -57,12 +57,18 @@ class TDocumentoCena : public QObject {
     // The file in play differs from what the scene holds now.
     bool Modificado() const;
 
+    // The whole scene put back as an earlier copy of Cena() holds it (an exercise closed), with
+    // the pipeline's results; no undo step. Announced as every part of it changed.
+    void RestauraCena(const TCena& cena);
+
     QUndoStack& Historico() { return historico_; }
     const QUndoStack& Historico() const { return historico_; }
     // A new history, from the scene as it stands.
     void IniciaHistorico();
     // An undo step when the net or a colour differs from the last step's.
     void RegistraPasso(TTipoPasso tipo, int i = 0, int j = 0);
+    // While held (an exercise lends the scene), edits make no undo steps.
+    void SeguraPassos(bool segura) { passosSeguros_ = segura; }
 
   signals:
     void PontoMudou(int i, int j);  // one point: RedeMudou follows
@@ -93,4 +99,5 @@ class TDocumentoCena : public QObject {
     QString arquivo_;           // the file in play, if any
     TDadosCena salvos_;         // what it holds
     bool modificado_ = false;
+    bool passosSeguros_ = false;
 };

@@ -3,6 +3,7 @@
 // and LaTeX (amsmath's bmatrix) with the decimal comma written {,} so that it does not space
 // like a list separator, and 1E-5 written 1 \cdot 10^{-5}.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,10 @@
 // Number texts, row by row.
 using TLinhasTexto = std::vector<std::vector<std::string>>;
 
-TLinhasTexto LinhasMatriz(const TMatriz& m);
+// With casas, each number rounded to that many places (TextoCasas).
+TLinhasTexto LinhasMatriz(const TMatriz& m, std::optional<int> casas = {});
 // A vector's x, y, z as one row.
-TLinhasTexto LinhaVetor(double x, double y, double z);
+TLinhasTexto LinhaVetor(double x, double y, double z, std::optional<int> casas = {});
 
 // Each row's values joined by tabs, one row a line.
 std::string TextoTabulado(const TLinhasTexto& linhas);
@@ -26,13 +28,17 @@ std::string LatexMatriz(const TLinhasTexto& linhas);
 // A column vector: the row's values one under the other.
 std::string LatexColuna(const std::vector<std::string>& valores);
 
+// "\[ nome = matrix \]" for a page of the article class's A4 text width (345 pt at 10 pt):
+// a matrix too wide for it is set in the largest smaller type in which it fits.
+std::string LatexEquacao(const std::string& nome, const TLinhasTexto& linhas);
+
 // The whole pipeline as display equations, in --pipeline's order: vectors as columns, each
 // length after its vector, then the matrices.
 class TPipelineLatex : public TObservadorPerspectiva {
   public:
     std::string Texto;
 
-    TPipelineLatex();
+    explicit TPipelineLatex(std::optional<int> casas = {});
     void MostraCamera(double x, double y, double z) override;
     void MostraPontoVisao(double x, double y, double z) override;
     void MostraN(const TVetor& n, long double comprimento) override;
@@ -48,4 +54,7 @@ class TPipelineLatex : public TObservadorPerspectiva {
   private:
     void Equacao(const std::string& nome, const std::string& valor);
     void Vetor(const std::string& nome, const TVetor& v, long double comprimento);
+    void Matriz(const std::string& nome, const TMatriz& m);
+
+    std::optional<int> casas_;
 };

@@ -1,7 +1,5 @@
 #include "document/pipeline_texto.h"
 
-#include "geometry/texto_numero.h"
-
 void TPipelineTexto::Linha(const std::string& rotulo, std::initializer_list<std::string> valores) {
     Texto += rotulo;
     for (const std::string& v : valores) Texto += '\t' + v;
@@ -9,22 +7,22 @@ void TPipelineTexto::Linha(const std::string& rotulo, std::initializer_list<std:
 }
 
 void TPipelineTexto::Vetor(const std::string& rotulo, const TVetor& v, long double comprimento) {
-    Linha(rotulo, {TextoNumero(v[1]), TextoNumero(v[2]), TextoNumero(v[3])});
-    Linha('|' + rotulo + '|', {TextoNumero(comprimento)});
+    Linha(rotulo, {Numero(v[1]), Numero(v[2]), Numero(v[3])});
+    Linha('|' + rotulo + '|', {Numero(comprimento)});
 }
 
 void TPipelineTexto::Matriz(const std::string& rotulo, const TMatriz& m) {
     for (int i = 1; i <= 4; ++i)
-        Linha(rotulo + '[' + std::to_string(i) + ']', {TextoNumero(m(i, 1)), TextoNumero(m(i, 2)),
-                                                       TextoNumero(m(i, 3)), TextoNumero(m(i, 4))});
+        Linha(rotulo + '[' + std::to_string(i) + ']',
+              {Numero(m(i, 1)), Numero(m(i, 2)), Numero(m(i, 3)), Numero(m(i, 4))});
 }
 
 void TPipelineTexto::MostraCamera(double x, double y, double z) {
-    Linha("Camera", {TextoNumero(x), TextoNumero(y), TextoNumero(z)});
+    Linha("Camera", {Numero(x), Numero(y), Numero(z)});
 }
 
 void TPipelineTexto::MostraPontoVisao(double x, double y, double z) {
-    Linha("Ponto de Visão", {TextoNumero(x), TextoNumero(y), TextoNumero(z)});
+    Linha("Ponto de Visão", {Numero(x), Numero(y), Numero(z)});
 }
 
 void TPipelineTexto::MostraN(const TVetor& n, long double comprimento) {
@@ -46,7 +44,7 @@ void TPipelineTexto::MostraMatrizWcVcs(const TMatriz& rt) {
     Matriz("R·T", rt);
 }
 void TPipelineTexto::MostraDistancia(double d) {
-    Linha("D", {TextoNumero(d)});
+    Linha("D", {Numero(d)});
 }
 void TPipelineTexto::MostraMatrizPersp(const TMatriz& p) {
     Matriz("P", p);

@@ -4,14 +4,18 @@
 //   Camera  1500  1500  1500
 //   T[1]    1     0     0     -1500
 
+#include <optional>
 #include <string>
 
+#include "geometry/texto_numero.h"
 #include "geometry/transformacao_visao.h"
 
 class TPipelineTexto : public TObservadorPerspectiva {
   public:
     std::string Texto;
 
+    // With casas, every number rounded to that many places (TextoCasas).
+    explicit TPipelineTexto(std::optional<int> casas = {}) : casas_(casas) {}
     void MostraCamera(double x, double y, double z) override;
     void MostraPontoVisao(double x, double y, double z) override;
     void MostraN(const TVetor& n, long double comprimento) override;
@@ -25,7 +29,10 @@ class TPipelineTexto : public TObservadorPerspectiva {
     void MostraMatrizFinal(const TMatriz& f) override;
 
   private:
+    std::string Numero(long double v) const { return TextoFolha(v, casas_); }
     void Linha(const std::string& rotulo, std::initializer_list<std::string> valores);
     void Vetor(const std::string& rotulo, const TVetor& v, long double comprimento);
     void Matriz(const std::string& rotulo, const TMatriz& m);
+
+    std::optional<int> casas_;
 };

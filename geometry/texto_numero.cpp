@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -58,7 +59,7 @@ std::string Fixo(const TDecimal& d) {
         t = d.digitos.substr(0, std::min(e, n));
         if (e > n) t.append(e - n, '0');
     } else {
-        t = "0";
+        t.assign(1, '0');
     }
     const int usados = e > 0 ? std::min(e, n) : 0;
     if (usados < n) {
@@ -87,6 +88,34 @@ std::string TextoNumero(long double valor) {
     const std::string sinal = valor < 0 ? "-" : "";
     if (d.expoente >= -3 && d.expoente <= Digitos) return sinal + Fixo(d);
     return sinal + Cientifico(d);
+}
+
+std::string TextoCasas(long double valor, int casas) {
+    if (valor == 0) return "0";
+    if (!std::isfinite(valor)) return TextoNumero(valor);
+    TDecimal d = Decompoe(valor);
+    const int guardados = d.expoente + casas;  // digits up to the last place asked
+    if (guardados < static_cast<int>(d.digitos.size())) {
+        const bool sobe = guardados >= 0 && d.digitos[guardados] >= '5';
+        d.digitos.resize(std::max(guardados, 0));
+        int i = static_cast<int>(d.digitos.size()) - 1;
+        while (sobe && i >= 0 && d.digitos[i] == '9') d.digitos[i--] = '0';
+        if (sobe && i >= 0) {
+            ++d.digitos[i];
+        } else if (sobe) {
+            d.digitos.insert(d.digitos.begin(), '1');
+            ++d.expoente;
+        }
+        while (!d.digitos.empty() && d.digitos.back() == '0') d.digitos.pop_back();
+        if (d.digitos.empty()) return "0";
+    }
+    std::string texto = valor < 0 ? "-" : "";
+    texto += Fixo(d);
+    return texto;
+}
+
+std::string TextoFolha(long double valor, std::optional<int> casas) {
+    return casas ? TextoCasas(valor, *casas) : TextoNumero(valor);
 }
 
 std::string TextoNumero(double valor) {

@@ -2,6 +2,7 @@
 // Numbers as the user sees and types them: 15 significant digits and the decimal
 // comma, whatever the machine's locale. The C and C++ global locales are never touched.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ inline constexpr TFormatoNumeros FormatoNumeros{};
 // The long double form shows an extended value without rounding it to double first.
 std::string TextoNumero(double valor);
 std::string TextoNumero(long double valor);
+
+// For a handout: the number as shown above, rounded half up to `casas` places (0 to 15) and
+// always in fixed notation, trailing zeros dropped: "0,577", "-1500", "0" (never "-0").
+std::string TextoCasas(long double valor, int casas);
+// TextoCasas when places are asked, TextoNumero otherwise.
+std::string TextoFolha(long double valor, std::optional<int> casas);
 
 // Text to double: spaces around, optional sign, digits with at most one decimal comma,
 // optional exponent. Throws EErro "'<texto>' is not a valid floating point value" for

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 pacotes=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core xvfb xauth nlohmann-json3-dev qt6-svg-dev
   dpkg-dev file lintian appstream desktop-file-utils qt6-l10n-tools qt6-tools-dev
-  qt6-translations-l10n)
+  qt6-translations-l10n texlive-latex-base texlive-latex-recommended)
 
 instala() {
   local faltam=()

@@ -343,6 +343,73 @@
     </message>
 </context>
 <context>
+    <name>Exercicios</name>
+    <message>
+        <source>Calcule os vetores unitários n, v e u da câmera que olha para o ponto de visão, com o vetor para cima dado.</source>
+        <translation>Compute the unit vectors n, v and u of the camera looking at the view point, with the given up vector.</translation>
+    </message>
+    <message>
+        <source>Calcule a matriz %1 da câmera que olha para o ponto de visão.</source>
+        <translation>Compute the matrix %1 of the camera looking at the view point.</translation>
+    </message>
+    <message>
+        <source>T·p</source>
+        <translation>T·p</translation>
+    </message>
+    <message>
+        <source>R·T·p</source>
+        <translation>R·T·p</translation>
+    </message>
+    <message>
+        <source>P·R·T·p, com o seu w</source>
+        <translation>P·R·T·p, with its w</translation>
+    </message>
+    <message>
+        <source>P·R·T·p dividido por w (x, y, z)</source>
+        <translation>P·R·T·p divided by w (x, y, z)</translation>
+    </message>
+    <message>
+        <source>o pixel do seu marcador numa visão de 708 × 400, sem dividir por w</source>
+        <translation>the pixel of its marker in a 708 × 400 view, without dividing by w</translation>
+    </message>
+    <message>
+        <source>Siga o ponto de controle p = P%1 pelo pipeline da câmera e calcule %2.</source>
+        <translation>Follow the control point p = P%1 through the camera&apos;s pipeline and compute %2.</translation>
+    </message>
+    <message>
+        <source>Calcule o ponto S(s, t) da superfície de Bézier bicúbica da rede dada (s pondera as linhas da rede, t as colunas).</source>
+        <translation>Compute the point S(s, t) of the bicubic Bézier surface of the given net (s weights the net&apos;s rows, t its columns).</translation>
+    </message>
+    <message>
+        <source>Na construção de de Casteljau ao longo de s, calcule os pontos do passo %1 na coluna %2 da rede: %3[i,%2].</source>
+        <translation>In the de Casteljau construction along s, compute the points of step %1 in column %2 of the net: %3[i,%2].</translation>
+    </message>
+    <message>
+        <source>Calcule os 16 pesos B[k,l] = Bk(s)·Bl(t) da superfície de Bézier bicúbica (linha k, coluna l, de 1 a 4).</source>
+        <translation>Compute the 16 weights B[k,l] = Bk(s)·Bl(t) of the bicubic Bézier surface (row k, column l, 1 to 4).</translation>
+    </message>
+    <message>
+        <source>Números com vírgula decimal; respostas com %1 casas.</source>
+        <translation>Numbers with the decimal comma; answers to %1 places.</translation>
+    </message>
+    <message>
+        <source>Exercício %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <source>Câmera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Gabarito (semente %1)</source>
+        <translation>Answer key (seed %1)</translation>
+    </message>
+    <message>
+        <source>Exercícios (semente %1)</source>
+        <translation>Exercises (seed %1)</translation>
+    </message>
+</context>
+<context>
     <name>Legenda</name>
     <message>
         <source>u, v, n: eixos da câmera</source>
@@ -404,10 +471,6 @@
         <translation>A .mavo3d scene.</translation>
     </message>
     <message>
-        <source>Com --pipeline: texto (padrão, uma linha por item) ou latex (matrizes bmatrix do amsmath).</source>
-        <translation>With --pipeline: texto (the default, one line per item) or latex (amsmath bmatrix matrices).</translation>
-    </message>
-    <message>
         <source>Com --exportar: a ampliação do desenho, 100, 150, 200 ou 300 por cento (padrão: 100).</source>
         <translation>With --exportar: the drawing&apos;s zoom, 100, 150, 200 or 300 per cent (default: 100).</translation>
     </message>
@@ -426,6 +489,30 @@
     <message>
         <source>Com --exportar ou --exportar-externa: o tamanho da imagem em pixels, largura x altura (padrão: 708x400; 480x400 para a vista externa).</source>
         <translation>With --exportar or --exportar-externa: the picture&apos;s size in pixels, width x height (default: 708x400; 480x400 for the outside view).</translation>
+    </message>
+    <message>
+        <source>Com --pipeline, --superficie ou --exercicios: texto (padrão, uma linha por item) ou latex (matrizes bmatrix do amsmath; com --exercicios, um documento A4 inteiro).</source>
+        <translation>With --pipeline, --superficie or --exercicios: texto (the default, one line per item) or latex (amsmath bmatrix matrices; with --exercicios, a whole A4 document).</translation>
+    </message>
+    <message>
+        <source>Sem janela: escreve N exercícios (de 1 a 1000) tirados da semente, cada um com a sua câmera.</source>
+        <translation>No window: writes N exercises (1 to 1000) drawn from the seed, each with its own camera.</translation>
+    </message>
+    <message>
+        <source>Com --exercicios: a semente, um inteiro de 0 a 18446744073709551615; a mesma semente dá os mesmos exercícios.</source>
+        <translation>With --exercicios: the seed, an integer from 0 to 18446744073709551615; the same seed gives the same exercises.</translation>
+    </message>
+    <message>
+        <source>Com --exercicios: os tipos, um após o outro (padrão: vetores,matriz,ponto,superficie).</source>
+        <translation>With --exercicios: the kinds, one after the other (default: vetores,matriz,ponto,superficie).</translation>
+    </message>
+    <message>
+        <source>Com --pipeline, --superficie ou --exercicios: cada número arredondado a D casas decimais, de 0 a 15 (padrão de --exercicios: 3).</source>
+        <translation>With --pipeline, --superficie or --exercicios: every number rounded to D decimal places, 0 to 15 (--exercicios&apos; default: 3).</translation>
+    </message>
+    <message>
+        <source>Com --exercicios: escreve também as respostas.</source>
+        <translation>With --exercicios: writes the answers too.</translation>
     </message>
 </context>
 <context>
@@ -448,6 +535,106 @@
     <message>
         <source>Copiar tudo</source>
         <translation>Copy all</translation>
+    </message>
+</context>
+<context>
+    <name>TExercicios</name>
+    <message>
+        <source>Novo exercício</source>
+        <translation>New exercise</translation>
+    </message>
+    <message>
+        <source>Vetores n, v e u</source>
+        <translation>Vectors n, v and u</translation>
+    </message>
+    <message>
+        <source>Matriz (T, R, R·T, P ou P·R·T)</source>
+        <translation>Matrix (T, R, R·T, P or P·R·T)</translation>
+    </message>
+    <message>
+        <source>Um ponto pelo pipeline</source>
+        <translation>A point through the pipeline</translation>
+    </message>
+    <message>
+        <source>Um ponto da superfície</source>
+        <translation>A point of the surface</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Semente:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Casas decimais:</source>
+        <translation>Decimal places:</translation>
+    </message>
+    <message>
+        <source>Certo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Errado</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Acertos: %1 de %2</source>
+        <translation>Correct: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Exercícios</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Novo exercício…</source>
+        <translation>New exercise…</translation>
+    </message>
+    <message>
+        <source>Conferir</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Mostrar resposta</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>End exercise</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Respostas com %1 casas decimais.</source>
+        <translation>Answers to %1 decimal places.</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>Alt+letra: Exercícios</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letra: Novo exercício</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>letra: Conferir</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>letra: Mostrar resposta</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>letra: Encerrar</comment>
+        <translation>E</translation>
     </message>
 </context>
 <context>
@@ -596,10 +783,6 @@
         <translation>Construction of S(s, t)</translation>
     </message>
     <message>
-        <source>S, as tangentes, a normal unitária, os pesos B_k(s)·B_l(t) (linha k, coluna l), os níveis de de Casteljau (s1[curva,ponto]...) e o pixel do marcador de S.</source>
-        <translation>S, the tangents, the unit normal, the weights B_k(s)·B_l(t) (row k, column l), the de Casteljau levels (s1[curve,point]...) and the pixel of S&apos;s marker.</translation>
-    </message>
-    <message>
         <source>Soma dos pesos: %1</source>
         <translation>Sum of the weights: %1</translation>
     </message>
@@ -626,6 +809,10 @@
     <message>
         <source>Rolagem vertical da folha Superfície</source>
         <translation>Vertical scrolling of the Surface sheet</translation>
+    </message>
+    <message>
+        <source>S, as tangentes, a normal unitária, os pesos B_k(s)·B_l(t) (linha k, coluna l), os níveis de de Casteljau (s1[linha,coluna]...) e o pixel do marcador de S.</source>
+        <translation>S, the tangents, the unit normal, the weights B_k(s)·B_l(t) (row k, column l), the de Casteljau levels (s1[row,column]...) and the pixel of S&apos;s marker.</translation>
     </message>
 </context>
 <context>

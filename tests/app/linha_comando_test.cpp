@@ -168,6 +168,10 @@ const TOpcaoComValor OpcoesComValor[] = {
     {"--ampliacao", "200", {"--exportar", "x.png"}},
     {"--superficie", "0,3/0,7", {}},
     {"--idioma", "en", {"--pipeline"}},
+    {"--exercicios", "3", {"--semente", "1"}},
+    {"--semente", "18446744073709551615", {"--exercicios", "2"}},
+    {"--tipos", "matriz,ponto", {"--exercicios", "2", "--semente", "1"}},
+    {"--casas", "15", {"--superficie", "0,3/0,7"}},
 };
 
 // A file name longer than any folder takes: one short line too.
@@ -230,4 +234,56 @@ TEST(OpcaoComValor, MensagensEUnderflow) {
                                               {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
         EXPECT_EQ(r.status, 0) << args.join(' ').toStdString() << ": " << r.erro.toStdString();
     }
+}
+
+// The exercise sheets: each misuse its line and status 2; the same seed, the same bytes.
+TEST(Exercicios, UsoErradoEmUmaLinha) {
+    const std::pair<QStringList, const char*> casos[] = {
+        {{"--exercicios", "3"}, "--exercicios needs --semente S"},
+        {{"--exercicios", "0", "--semente", "1"}, "is not a number of exercises"},
+        {{"--exercicios", "1001", "--semente", "1"}, "is not a number of exercises"},
+        {{"--exercicios", "2", "--semente", "18446744073709551616"}, "is not a seed"},
+        {{"--exercicios", "2", "--semente", "-1"}, "is not a seed"},
+        {{"--exercicios", "2", "--semente", "1", "--casas", "16"}, "is not a number of places"},
+        {{"--exercicios", "2", "--semente", "1", "--tipos", "matriz,pixel"},
+         "is not a kind of exercise"},
+        {{"--exercicios", "2", "--semente", "1", "--camera", "0,0,100"}, "give --exercicios alone"},
+        {{"--exercicios", "2", "--semente", "1", "--pipeline"}, "give --exercicios alone"},
+        {{"--exercicios", "2", "--semente", "1", "cena.mavo3d"}, "give --exercicios alone"},
+        {{"--pipeline", "--gabarito"}, "--gabarito goes with --exercicios"},
+        {{"--pipeline", "--semente", "4"}, "--semente goes with --exercicios"},
+        {{"--exportar", "x.png", "--casas", "3"}, "--casas goes with --pipeline"},
+    };
+    QTemporaryDir pasta;
+    for (const auto& [args, mensagem] : casos) {
+        const TSaidaPrograma r = RodaPrograma(QStringLiteral(MAVO3D), args,
+                                              {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.erro.contains(mensagem)) << r.erro.toStdString();
+        EXPECT_EQ(r.erro.count('\n'), 1) << r.erro.toStdString();
+        EXPECT_TRUE(r.saida.isEmpty());
+    }
+}
+
+TEST(Exercicios, MesmaSementeMesmosBytes) {
+    QTemporaryDir pasta;
+    for (const QStringList& args :
+         {QStringList{"--exercicios", "10", "--semente", "31", "--gabarito"},
+          QStringList{"--exercicios", "10", "--semente", "31", "--formato", "latex"},
+          QStringList{"--pipeline", "--casas", "4", "--formato", "latex"},
+          QStringList{"--superficie", "0,25/0,5", "--casas", "2"}}) {
+        const TSaidaPrograma a = RodaPrograma(QStringLiteral(MAVO3D), args,
+                                              {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
+        const TSaidaPrograma b = RodaPrograma(QStringLiteral(MAVO3D), args,
+                                              {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
+        EXPECT_EQ(a.status, 0) << args.join(' ').toStdString() << a.erro.toStdString();
+        EXPECT_FALSE(a.saida.isEmpty());
+        EXPECT_EQ(a.saida, b.saida) << args.join(' ').toStdString();
+    }
+    // ten exercises: ten blocks, each naming its camera as --camera takes it
+    const TSaidaPrograma folha =
+        RodaPrograma(QStringLiteral(MAVO3D), {"--exercicios", "10", "--semente", "31"},
+                     {{"XDG_CONFIG_HOME", pasta.path()}}, pasta.path());
+    EXPECT_EQ(folha.saida.count("\n\n"), 9);
+    EXPECT_EQ(folha.saida.count("\n--camera\t"), 10);
 }

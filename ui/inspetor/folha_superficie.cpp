@@ -192,7 +192,7 @@ void TFolhaSuperficie::Retraduz() {
     ConstrucaoGrid->setAccessibleName(tr("Construção de S(s, t)"));
     ConstrucaoGrid->setToolTip(
         tr("S, as tangentes, a normal unitária, os pesos B_k(s)·B_l(t) (linha k, coluna l), "
-           "os níveis de de Casteljau (s1[curva,ponto]...) e o pixel do marcador de S."));
+           "os níveis de de Casteljau (s1[linha,coluna]...) e o pixel do marcador de S."));
     // a table's description is not taken from its tooltip
     ConstrucaoGrid->setAccessibleDescription(ConstrucaoGrid->toolTip());
     Atualiza();

@@ -87,6 +87,16 @@ void TImagemVisao::Calculada() {
     emit CameraMudou(camera_->first, camera_->second);
 }
 
+void TImagemVisao::Restaura(const TReceita& r) {
+    sequencia_ = r.Sequencia;
+    cameraDesenhada_ = r.CameraDesenhada;
+    tentada_ = r.Tentada;
+    camera_ = r.Camera;
+    if (tentada_) emit CameraTentada(tentada_->first, tentada_->second);
+    if (camera_) emit CameraMudou(camera_->first, camera_->second);
+    Refaz(true);
+}
+
 void TImagemVisao::Mostra() {
     visao_->AtualizaImagem(tela_->TomaAlterada());
 }

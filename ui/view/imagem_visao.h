@@ -52,6 +52,16 @@ class TImagemVisao : public QObject {
     void Tentada(const TVetor& camera, const TVetor& ponto);
     void Calculada();
 
+    // What the picture is drawn by, to be put back later (an exercise closed): the picture is
+    // then drawn again by it, and the cameras announced as they were.
+    struct TReceita {
+        TSequencia Sequencia = TSequencia::Criacao;
+        std::optional<TVetor> CameraDesenhada;
+        std::optional<std::pair<TVetor, TVetor>> Tentada, Camera;
+    };
+    TReceita Receita() const { return {sequencia_, cameraDesenhada_, tentada_, camera_}; }
+    void Restaura(const TReceita& receita);
+
     // The view's pixels that changed since the last call are marked for painting.
     void Mostra();
     // The image made again at the view's size, if that changed (always when sempre), and drawn

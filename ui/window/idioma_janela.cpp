@@ -15,6 +15,7 @@
 #include "ui/camera/camera_digitada.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
+#include "ui/exercicio/exercicios.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
@@ -94,6 +95,7 @@ void TPrincipal::RetraduzLegendas() {
     FolhaPonto->Retraduz();
     Editar->Retraduz();
     FolhaSuperficie->Retraduz();
+    Exercicios->Retraduz();
 }
 
 // Each caption's letter is chosen with the caption, in each language; the parts give theirs.
@@ -110,7 +112,7 @@ std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
         {IdiomaIngles1, 'E'}};
     for (const auto& parte :
          {Arquivos->Letras(), AoVivo->Letras(), Auxilios->Letras(), Leitura->Letras(),
-          CameraDigitada->Letras(), Ampliacao->Letras(), Editar->Letras()})
+          CameraDigitada->Letras(), Ampliacao->Letras(), Editar->Letras(), Exercicios->Letras()})
         letras.insert(letras.end(), parte.begin(), parte.end());
     return letras;
 }

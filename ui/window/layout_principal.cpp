@@ -16,6 +16,7 @@
 #include "ui/edit/auxilios.h"
 #include "ui/edit/caixas_ponto.h"
 #include "ui/edit/menu_editar.h"
+#include "ui/exercicio/exercicios.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
@@ -161,6 +162,17 @@ void TPrincipal::MontaPartes() {
             });
     Ampliacao = new TMenuAmpliacao(*Imagem, this);
     Arquivos = new TArquivos(this, Documento, *Passos, *Imagem, *Arrasto, *mensagens, this);
+    Exercicios = new TExercicios(Documento, *Passos, *Imagem, *Inspetor, *mensagens,
+                                 {this,
+                                  Panel2,
+                                  [this] { Camera1->trigger(); },
+                                  {TrackBarX, TrackBarY, TrackBarZ},
+                                  {StatusPanels[0], StatusPanels[1], StatusPanels[2]},
+                                  [this](const std::array<int, 3>& camera) {
+                                      PoeBarras(camera);
+                                      SpeedButton1->click();
+                                  }},
+                                 this);
 }
 
 void TPrincipal::MontaMenu() {
@@ -187,6 +199,7 @@ void TPrincipal::MontaMenu() {
     Ampliacao->Monta(exibir, this);
     Auxilios->MontaAuxilios(exibir);
     MontaIdioma(exibir);
+    Exercicios->Monta(menuBar(), {Arquivo1, Editar->Editar1}, {Sair1});
 }
 
 void TPrincipal::MontaStatus() {

@@ -31,6 +31,7 @@ class TCameraAoVivo;
 class TCameraDigitada;
 class TDocaExterna;
 class TDocumentoCena;
+class TExercicios;
 class TFolhaPonto;
 class TFolhaSuperficie;
 class TForma;
@@ -131,6 +132,7 @@ class TPrincipal : public QMainWindow {
     TLeituraInspetor* Leitura = nullptr;
     TMenuAmpliacao* Ampliacao = nullptr;
     TDocaExterna* Doca = nullptr;
+    TExercicios* Exercicios = nullptr;
 
   protected:
     void showEvent(QShowEvent* evento) override;

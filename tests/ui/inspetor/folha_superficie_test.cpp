@@ -116,7 +116,15 @@ class TesteFolhaSuperficie : public QObject {
         QVERIFY(programa.waitForFinished(30000));
         QCOMPARE(programa.exitCode(), 0);
         const QString saida = QString::fromUtf8(programa.readAllStandardOutput());
-        QCOMPARE(saida, TextoDaFolha(f));
+        // the command line adds the weights' sum after B[4], which the sheet shows below
+        QString folha = TextoDaFolha(f);
+        const qsizetype b4 = folha.indexOf(QStringLiteral("\nB[4]\t"));
+        QVERIFY(b4 > 0);
+        const QString soma = f.SomaPesos->text().section(QStringLiteral(": "), 1);
+        QVERIFY(!soma.isEmpty());
+        folha.insert(folha.indexOf(QLatin1Char('\n'), b4 + 1) + 1,
+                     QStringLiteral("ΣB\t%1\n").arg(soma));
+        QCOMPARE(saida, folha);
         QVERIFY(saida.contains(QStringLiteral("\nt3[1,1]\t")));
 
         f.TPrimeiro->setChecked(true);

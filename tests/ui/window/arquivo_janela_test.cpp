@@ -557,7 +557,7 @@ class TesteLinhaComando : public QObject {
             << QStringList{"--exportar"} << 2 << "mavo3d: Missing value after '--exportar'.";
         QTest::newRow("formato sem pipeline")
             << QStringList{"--exportar", "a.png", "--formato", "latex"} << 2
-            << "mavo3d: --formato goes with --pipeline.";
+            << "mavo3d: --formato goes with --pipeline, --superficie or --exercicios.";
         QTest::newRow("formato ruim")
             << QStringList{"--pipeline", "--formato", "xml"} << 2
             << "mavo3d: 'xml' is not a format: give --formato texto or --formato latex.";

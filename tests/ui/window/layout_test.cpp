@@ -138,7 +138,7 @@ class TesteLayout : public QObject {
 
     void menu() {
         const QList<QAction*> menus = janela->menuBar()->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[0]->text(), "Arquivo");
         QCOMPARE(menus[0]->menu()->actions().constLast(), janela->Sair1);
         QCOMPARE(janela->Sair1->text(), "Sair");
@@ -153,6 +153,8 @@ class TesteLayout : public QObject {
         QCOMPARE(janela->Camera1->text(), "Propriedades da Camera");
         QVERIFY(janela->Camera1->isCheckable());
         QVERIFY(janela->Camera1->actionGroup() && janela->Camera1->actionGroup()->isExclusive());
+        // the exercises after the designed menus
+        QCOMPARE(menus[3]->text(), "Exercícios");
     }
 
     void paginas() {
