@@ -31,6 +31,12 @@ TCaixasPonto::TCaixasPonto(TDocumentoCena& documento, std::array<QLineEdit*, 3> 
         j_ = cena.SelJ;
     });
     connect(&documento_, &TDocumentoCena::CenaPosta, this, [this] { i_ = j_ = 0; });
+    // a value the program writes shows its start, and whole in the tooltip; typing is left alone
+    for (QLineEdit* caixa : caixas_)
+        connect(caixa, &QLineEdit::textChanged, this, [caixa](const QString& texto) {
+            caixa->setToolTip(texto);
+            if (!caixa->isModified()) caixa->setCursorPosition(0);
+        });
     connect(&documento_, &TDocumentoCena::RedeMudou, this, [this] {
         if (!arrastando_ || !escritas_.isValid() || escritas_.elapsed() >= 33) Mostra();
     });

@@ -21,6 +21,7 @@
 #include "render/canvas/canvas_raster.h"
 #include "render/outside/imagem_plano.h"
 #include "render/tela.h"
+#include "ui/outside/lugar_solta.h"
 
 namespace {
 
@@ -214,6 +215,12 @@ TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTam
     };
     setWidget(Visao);
     resize(LarguraPadrao, 400);
+    // floated again from its dock: wholly on the screen (the first time, beside the window)
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool solta) {
+        if (!solta || !colocada_ || restaurando_) return;
+        QMetaObject::invokeMethod(
+            this, [this] { if (isFloating()) ColocaSolta(false); }, Qt::QueuedConnection);
+    });
     Retraduz();
 }
 
@@ -259,9 +266,11 @@ void TVistaExterna::Restaura(QMainWindow& janela) {
         const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
         for (const QScreen* tela : QGuiApplication::screens())
             if (tela->availableGeometry().contains(geometria.adjusted(0, -titulo, 0, 0))) {
+                colocada_ = true;  // here, not beside the window
+                restaurando_ = true;
                 setFloating(true);
+                restaurando_ = false;
                 setGeometry(geometria);
-                colocada_ = true;
                 return;
             }
     }
@@ -294,14 +303,22 @@ void TVistaExterna::showEvent(QShowEvent* evento) {
     QDockWidget::showEvent(evento);
     if (colocada_ || !isFloating() || !parentWidget()) return;
     colocada_ = true;
-    // beside the main window where the screen has room, else over its right-hand side
-    const QRect janela = parentWidget()->window()->frameGeometry();
-    const QScreen* tela = parentWidget()->screen();
-    const QRect livre = tela ? tela->availableGeometry() : QRect();
-    QPoint lugar(janela.right() + 8, janela.top());
-    if (!livre.isNull() && lugar.x() + width() > livre.right()) {
-        lugar.setX(janela.left() - width() - 8);
-        if (lugar.x() < livre.left()) lugar = {janela.right() - width() - 8, janela.top() + 60};
-    }
-    move(lugar);
+    ColocaSolta(true);
+}
+
+void TVistaExterna::ColocaSolta(bool aoLado) {
+    const QScreen* tela = parentWidget() ? parentWidget()->screen() : screen();
+    if (!tela) return;
+    // the window system's frame where it has given one, else room for a title bar
+    const QRect externo = frameGeometry(), cliente = geometry();
+    QMargins moldura(cliente.left() - externo.left(), cliente.top() - externo.top(),
+                     externo.right() - cliente.right(), externo.bottom() - cliente.bottom());
+    if (moldura.isNull())
+        moldura.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const QRect livre = tela->availableGeometry() - moldura;
+    const QSize tamanho = size();
+    const QRect janela = parentWidget()->window()->frameGeometry() - moldura;
+    const QRect lugar =
+        aoLado ? LugarSolta(janela, livre, tamanho, 0) : DentroDaTela(geometry(), livre, 0);
+    if (lugar != geometry()) setGeometry(lugar);
 }

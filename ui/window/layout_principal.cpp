@@ -151,6 +151,7 @@ void TPrincipal::MontaPartes() {
     Auxilios->LigaFolha(*FolhaSuperficie);
     AoVivo = new TCameraAoVivo(Documento, *Passos, *mensagens, this);
     auto* largura = new TLarguraJanela(this);
+    largura->DefineAreas(centralWidget(), LPanel, Panel2);
     Doca = new TDocaExterna(this, Documento, *Imagem, *largura, this);
     Leitura = new TLeituraInspetor(*Inspetor, *FolhaPonto, Panel2, *largura, this);
     CameraDigitada = new TCameraDigitada(*Inspetor, this);
