@@ -193,7 +193,10 @@ bool TArquivos::Exporta(const QString& caminho, const char* mensagem,
     });
     if (!feita) return false;
     GuardaPasta(caminho);
-    mensagens_.Mostra(this, tr(mensagem).arg(QFileInfo(caminho).absoluteFilePath()));
+    const QString onde = QFileInfo(caminho).absoluteFilePath();
+    mensagens_.Mostra(this, std::function<QString()>([mensagem, onde] {
+                          return tr(mensagem).arg(onde);
+                      }));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/edit/auxilios.h"
 #include "ui/edit/caixas_ponto.h"
 #include "ui/edit/menu_editar.h"
+#include "ui/inspetor/copia.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
@@ -154,6 +155,16 @@ void TPrincipal::MontaPartes() {
     largura->DefineAreas(centralWidget(), LPanel, Panel2);
     Doca = new TDocaExterna(this, Documento, *Imagem, *largura, this);
     Leitura = new TLeituraInspetor(*Inspetor, *FolhaPonto, Panel2, *largura, this);
+    Leitura->CopiaInspetor->Copiado = [this, mensagens](const QString& texto) {
+        // its first line says what it was; the rest follows on the clipboard
+        QString inicio = texto.section(QLatin1Char('\n'), 0, 0);
+        inicio.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        if (inicio.size() > 60) inicio = inicio.left(60);
+        if (inicio.size() < texto.size()) inicio += QStringLiteral("…");
+        mensagens->Mostra(Leitura->CopiaInspetor, std::function<QString()>([inicio] {
+                              return TPrincipal::tr("Copiado: %1").arg(inicio);
+                          }));
+    };
     CameraDigitada = new TCameraDigitada(*Inspetor, this);
     connect(CameraDigitada, &TCameraDigitada::PoeCamera, this,
             [this](const std::array<int, 3>& camera) {
