@@ -195,6 +195,8 @@ void TPrincipal::MontaMenu() {
     Doca->Monta(exibir);
     Auxilios->MontaPerspectiva(exibir);
     Leitura->Monta(exibir);
+    connect(Leitura->ValoresCompletos1, &QAction::toggled, FolhaSuperficie,
+            &TFolhaSuperficie::DefineCompletos);
     CameraDigitada->MontaPredefinidas(exibir);
     Ampliacao->Monta(exibir, this);
     Auxilios->MontaAuxilios(exibir);
