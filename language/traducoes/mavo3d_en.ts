@@ -948,6 +948,14 @@
         <source>Vista externa exportada para %1</source>
         <translation>Outside view exported to %1</translation>
     </message>
+    <message>
+        <source>sem título</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Copiado: %1</source>
+        <translation>Copied: %1</translation>
+    </message>
 </context>
 <context>
     <name>TVistaExterna</name>

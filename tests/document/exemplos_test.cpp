@@ -40,8 +40,8 @@ TEST(Exemplos, SuperficieInteiraNaVista) {
             for (int j = 1; j <= 4; ++j) {
                 const TPonto& p = cena.RedeProjetada(i, j);
                 const TPixel s = PontoTela(p.x, p.y, Projeto);
-                EXPECT_TRUE(Dentro(s)) << e.Nome << ": marker [" << i << "," << j << "] at "
-                                       << s.x << ", " << s.y;
+                EXPECT_TRUE(Dentro(s))
+                    << e.Nome << ": marker [" << i << "," << j << "] at " << s.x << ", " << s.y;
             }
     }
 }

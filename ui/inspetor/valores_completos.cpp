@@ -126,6 +126,13 @@ bool TValoresCompletos::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::HideToParent:
             Agenda();
             break;
+        case QEvent::Move:
+            // the panel's layout stands the page control at its right edge: while scrolled,
+            // it stands where the scroll bar puts it
+            if (rolagem_ && objeto == inspetor_.Paginas && rolagem_->isVisibleTo(painel_) &&
+                inspetor_.Paginas->x() != paginasProjeto_.x() - rolagem_->value())
+                Desloca(rolagem_->value());
+            break;
         case QEvent::LayoutRequest:
             // a label of the point's road changed its text's size
             if (objeto == ponto_.Rota) Agenda();
@@ -391,6 +398,11 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
     if (ligado_ && largura_ > 0) Rola(largura_);
     Refaz(painel_);
     if (QWidget* area = painel_->parentWidget()) Refaz(area);
+    if (rolagem_ && rolagem_->isVisibleTo(painel_)) Desloca(rolagem_->value());
+}
+
+void TValoresCompletos::Desloca(int valor) {
+    inspetor_.Paginas->move(paginasProjeto_.x() - valor, paginasProjeto_.y());
 }
 
 void TValoresCompletos::Rola(int largura) {
@@ -402,9 +414,8 @@ void TValoresCompletos::Rola(int largura) {
         rolagem_ = new QScrollBar(Qt::Horizontal, painel_);
         rolagem_->setObjectName(QStringLiteral("RolagemInspetor"));
         rolagem_->hide();
-        connect(rolagem_, &QScrollBar::valueChanged, this, [this](int v) {
-            inspetor_.Paginas->move(paginasProjeto_.x() - v, paginasProjeto_.y());
-        });
+        connect(rolagem_, &QScrollBar::valueChanged, this, &TValoresCompletos::Desloca);
+        paginas->installEventFilter(this);
     }
     painel_->resize(mostrada, painel_->height());
     const int falta = largura - mostrada;

@@ -63,6 +63,8 @@ class TValoresCompletos : public QObject {
     void Sincroniza(int larguraFolha);
     // The panel at the width the window has for it, its sheets scrolling sideways in it.
     void Rola(int largura);
+    // The sheets scrolled sideways by valor pixels.
+    void Desloca(int valor);
 
     TInspetor& inspetor_;
     TFolhaPonto& ponto_;
@@ -74,8 +76,8 @@ class TValoresCompletos : public QObject {
     int ajustes_ = 0;
     int larguraPainel_ = 0;  // the panel's and the page control's designed widths
     int larguraPaginas_ = 0;
-    int sobra_ = -1;   // the page control's width beyond its sheets', once measured
-    int largura_ = 0;  // the wide panel's width so far
+    int sobra_ = -1;        // the page control's width beyond its sheets', once measured
+    int largura_ = 0;       // the wide panel's width so far
     QRect paginasProjeto_;  // the page control's designed place
     QScrollBar* rolagem_ = nullptr;
     std::unordered_map<QWidget*, QRect> projeto_;

@@ -90,11 +90,11 @@ void TDocaExterna::Acomoda() {
         this,
         [this] {
             if (Acoplada())
-                janela_->resizeDocks({VistaExterna},
-                                     {cabeInteira_ ? VistaExterna->LarguraDesejada()
-                                                   : std::min(VistaExterna->LarguraDesejada(),
-                                                              Cabe())},
-                                     Qt::Horizontal);
+                janela_->resizeDocks(
+                    {VistaExterna},
+                    {cabeInteira_ ? VistaExterna->LarguraDesejada()
+                                  : std::min(VistaExterna->LarguraDesejada(), Cabe())},
+                    Qt::Horizontal);
             QMetaObject::invokeMethod(
                 this,
                 [this] {

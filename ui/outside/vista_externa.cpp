@@ -219,7 +219,11 @@ TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTam
     connect(this, &QDockWidget::topLevelChanged, this, [this](bool solta) {
         if (!solta || !colocada_ || restaurando_) return;
         QMetaObject::invokeMethod(
-            this, [this] { if (isFloating()) ColocaSolta(false); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (isFloating()) ColocaSolta(false);
+            },
+            Qt::QueuedConnection);
     });
     Retraduz();
 }

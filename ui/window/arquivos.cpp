@@ -118,9 +118,9 @@ bool TArquivos::PodeDescartar() {
             if (!semArquivo) return SalvaCena(documento_.Arquivo());
             {
                 // a scene never saved gets its name now; no name, nothing lost
-                const QString caminho = EscolheArquivo(TDialogo::SalvarCena,
-                                                       PastaInicial(documento_.Arquivo()),
-                                                       NomeCena() + QStringLiteral(".mavo3d"));
+                const QString caminho =
+                    EscolheArquivo(TDialogo::SalvarCena, PastaInicial(documento_.Arquivo()),
+                                   NomeCena() + QStringLiteral(".mavo3d"));
                 return !caminho.isEmpty() && SalvaCena(caminho);
             }
         case TResposta::Descartar:
@@ -133,8 +133,7 @@ bool TArquivos::PodeDescartar() {
 
 QString TArquivos::NomeCena() const {
     if (!documento_.Arquivo().isEmpty()) return QFileInfo(documento_.Arquivo()).fileName();
-    if (exemplo_ >= 0)
-        return QCoreApplication::translate("Exemplos", Exemplos()[exemplo_].Nome);
+    if (exemplo_ >= 0) return QCoreApplication::translate("Exemplos", Exemplos()[exemplo_].Nome);
     return tr("sem título");
 }
 
@@ -194,9 +193,8 @@ bool TArquivos::Exporta(const QString& caminho, const char* mensagem,
     if (!feita) return false;
     GuardaPasta(caminho);
     const QString onde = QFileInfo(caminho).absoluteFilePath();
-    mensagens_.Mostra(this, std::function<QString()>([mensagem, onde] {
-                          return tr(mensagem).arg(onde);
-                      }));
+    mensagens_.Mostra(
+        this, std::function<QString()>([mensagem, onde] { return tr(mensagem).arg(onde); }));
     return true;
 }
 
@@ -242,16 +240,16 @@ void TArquivos::SalvarCenaComo1Click() {
 }
 
 void TArquivos::ExportarImagem1Click() {
-    const QString caminho = EscolheArquivo(TDialogo::ExportarImagem,
-                                           PastaInicial(documento_.Arquivo()),
-                                           NomeSugerido("mavo3d.png", ".png"));
+    const QString caminho =
+        EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(documento_.Arquivo()),
+                       NomeSugerido("mavo3d.png", ".png"));
     if (!caminho.isEmpty()) ExportaImagem(caminho);
 }
 
 void TArquivos::ExportarExterna1Click() {
-    const QString caminho = EscolheArquivo(TDialogo::ExportarImagem,
-                                           PastaInicial(documento_.Arquivo()),
-                                           NomeSugerido("vista_externa.png", "_vista_externa.png"));
+    const QString caminho =
+        EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(documento_.Arquivo()),
+                       NomeSugerido("vista_externa.png", "_vista_externa.png"));
     if (!caminho.isEmpty()) ExportaExterna(caminho);
 }
 

@@ -209,7 +209,7 @@ void TPrincipal::MontaStatus() {
     Status->setSizeGripEnabled(false);
     Status->setFixedHeight(19);
     for (int i = 0; i < 4; ++i) {
-        auto* p = new QLabel(Status);
+        auto* p = i < 3 ? new QLabel(Status) : CriaPainelMensagens(Status);
         p->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i < 3) {

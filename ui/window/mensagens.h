@@ -10,6 +10,11 @@
 #include <unordered_map>
 
 class QLabel;
+class QWidget;
+
+// The fourth panel: a label whose text may reach over its frame, so that the underscores of a
+// file name show in the short status bar.
+QLabel* CriaPainelMensagens(QWidget* pai);
 
 class TMensagens : public QObject {
   public:

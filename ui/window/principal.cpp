@@ -111,7 +111,8 @@ void TPrincipal::Liga() {
         PoeBarras(Documento.Dados().Camera);
         for (QLineEdit* e : {PtControleX, PtControleY, PtControleZ}) e->clear();
         SelCoord->setText(QStringLiteral("[i,j]"));
-        AutoDimensiona(SelCoord);
+        AutoDimensionaAoLado(CamPanel->findChild<QLabel*>(QStringLiteral("SelLabel")), SelCoord, 8,
+                             48);
     });
     connect(&Documento, &TDocumentoCena::EstadoRestaurado, this,
             [this] { Executa([this] { Passos->RedesenhaComoSetar(); }); });

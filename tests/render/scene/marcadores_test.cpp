@@ -4,8 +4,8 @@
 
 #include "geometry/erros.h"
 #include "render/aids/rede_controle.h"
-#include "render/scene/eixos.h"
 #include "render/canvas/canvas_raster.h"
+#include "render/scene/eixos.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
 #include "tests/render/canvas/canvas_gravador.h"

@@ -5,17 +5,17 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include "geometry/texto_numero.h"
 #include "language/configuracao.h"
-#include "tests/ui/janela_teste.h"
 #include "render/aids/construcao_desenho.h"
+#include "tests/ui/janela_teste.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/grade_texto.h"
@@ -308,7 +308,8 @@ class TesteValoresCompletos : public QObject {
                     QVERIFY2(fm.horizontalAdvance(i->text()) < g->columnWidth(c),
                              qPrintable(i->text()));
             const QString rotulo = g->item(r, 0)->text();
-            if (rotulo.size() > 1 && (rotulo[0] == 's' || rotulo[0] == 't') && rotulo[1].isDigit()) {
+            if (rotulo.size() > 1 && (rotulo[0] == 's' || rotulo[0] == 't') &&
+                rotulo[1].isDigit()) {
                 // the first direction's steps 1 to 3, then the other's
                 const bool primeira = rotulo[0] == (j.Cena.SPrimeiro ? 's' : 't');
                 const int n = (primeira ? 0 : 3) + rotulo[1].digitValue() - 1;

@@ -3,16 +3,17 @@
 // all open, the window stays within the screen's free area, the main view keeps its designed
 // size wherever the screen has room for it, and the outside view's drawing stays inside it.
 #include <QDockWidget>
-#include <QFrame>
-#include <QToolButton>
 #include <QFile>
+#include <QFrame>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
-#include "tests/ui/janela_teste.h"
 #include "render/outside/legenda.h"
+#include "tests/ui/janela_teste.h"
+#include "ui/inspetor/inspetor.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/visao_widget.h"
 
@@ -111,8 +112,7 @@ class TesteTelas : public QObject {
             QVERIFY(!doca->frameGeometry().intersects(controles));
         const QImage& imagem = *doca->Visao->Imagem();
         const QRect d = Desenho(imagem, AlturaLegenda(doca->Visao->Tamanho(), true, true));
-        QVERIFY(d.left() > 0 && d.right() < imagem.width() - 1 &&
-                d.bottom() < imagem.height() - 1);
+        QVERIFY(d.left() > 0 && d.right() < imagem.width() - 1 && d.bottom() < imagem.height() - 1);
     }
 
   private:
@@ -144,13 +144,18 @@ class TesteTelas : public QObject {
             QVERIFY2(visivel.width() >= minima && visivel.height() >= 400,
                      qPrintable(onde + QStringLiteral(": view shows %1 px").arg(visivel.width())));
         }
+        // a wide inspector in a narrower panel scrolls sideways over all its width
+        const QWidget* paginas = j.Inspetor->Paginas;
+        if (paginas->width() > j.Panel2->width()) {
+            const auto* rolagem = j.Panel2->findChild<QScrollBar*>("RolagemInspetor");
+            QVERIFY2(rolagem && rolagem->isVisible(), qPrintable(onde));
+            QVERIFY(rolagem->maximum() >= paginas->width() - j.Panel2->width());
+        }
         QVERIFY2(doca->isVisible(), qPrintable(onde));
         const QImage imagem = doca->Visao->Imagem()->copy();
-        if (!qgetenv("MAVO_TELA_PNG").isEmpty()) imagem.save(QString::fromLocal8Bit(qgetenv("MAVO_TELA_PNG")) + (maximizada ? "_max.png" : ".png"));
         // the legend's lines are as long as their words; the picture is framed below them
         const QRect d = Desenho(imagem, AlturaLegenda(doca->Visao->Tamanho(), true, true));
-        QVERIFY2(d.left() > 0 && d.right() < imagem.width() - 1 &&
-                     d.bottom() < imagem.height() - 1,
+        QVERIFY2(d.left() > 0 && d.right() < imagem.width() - 1 && d.bottom() < imagem.height() - 1,
                  qPrintable(onde + QStringLiteral(": outside drawing %1,%2 %3x%4 in %5x%6")
                                        .arg(d.x())
                                        .arg(d.y())
