@@ -31,6 +31,38 @@ void ColocaNaTela(QWidget* janela) {
     janela->move(lugar.topLeft() - QPoint(moldura.left(), moldura.top()));
 }
 
+namespace {
+
+class TEsperaMoldura : public QObject {
+  public:
+    explicit TEsperaMoldura(QWidget* janela) : QObject(janela), janela_(janela) {
+        janela->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == janela_ &&
+            (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) &&
+            janela_->frameGeometry() != janela_->geometry()) {
+            janela_->removeEventFilter(this);
+            const QScreen* tela = janela_->screen();
+            if (tela && !tela->availableGeometry().contains(janela_->frameGeometry()))
+                ColocaNaTela(janela_);
+            deleteLater();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+  private:
+    QWidget* janela_;
+};
+
+}  // namespace
+
+void ColocaComMoldura(QWidget* janela) {
+    if (janela->frameGeometry() == janela->geometry()) new TEsperaMoldura(janela);
+}
+
 TLarguraJanela::TLarguraJanela(QWidget* janela) : QObject(janela), janela_(janela) {}
 
 TLarguraJanela::TParte& TLarguraJanela::Parte(const void* parte) {

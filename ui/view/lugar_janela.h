@@ -19,6 +19,10 @@ class QWidget;
 // Nothing for a maximised or full-screen window.
 void ColocaNaTela(QWidget* janela);
 
+// ColocaNaTela once more when the window system first gives the window its frame (a title
+// bar can come after the first showing), if the frame then leaves the free area.
+void ColocaComMoldura(QWidget* janela);
+
 // The room the window gives to what stands beside the view (the docked outside view, the wide
 // inspector): each part says how much it wants beyond the design, and the window grows or
 // narrows by the difference, never beyond the screen's free area, keeping its right edge on

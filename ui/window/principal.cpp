@@ -135,6 +135,7 @@ void TPrincipal::showEvent(QShowEvent* evento) {
     if (ativado_) return;
     ativado_ = true;
     ColocaNaTela(this);
+    ColocaComMoldura(this);
     // the window system may add its frame only once the window is up: checked once more then
     QMetaObject::invokeMethod(
         this,

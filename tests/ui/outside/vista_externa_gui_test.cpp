@@ -570,14 +570,23 @@ class TesteVistaExterna : public QObject {
         QCOMPARE(Externa(*janela).convertToFormat(QImage::Format_RGB32), en);
         janela->IdiomaPortugues1->trigger();
 
+        // the export suggests a name, and its message follows the language
         QString sugerido;
-        DefineEscolheArquivo([&sugerido](TDialogo, const QString&) {
+        const QString png = pasta.filePath("x.png");
+        DefineEscolheArquivo([&sugerido, &png](TDialogo, const QString&) {
             sugerido = NomeArquivoSugerido();
-            return QString();
+            return png;
         });
         janela->Doca->VistaExterna->Visao->ExportarExterna1->trigger();
         DefineEscolheArquivo({});
         QCOMPARE(sugerido, QStringLiteral("vista_externa.png"));
+        QCOMPARE(janela->StatusPanels[3]->text(), "Vista externa exportada para " + png);
+        janela->IdiomaIngles1->trigger();
+        QApplication::processEvents();
+        QCOMPARE(janela->StatusPanels[3]->text(), "Outside view exported to " + png);
+        janela->IdiomaPortugues1->trigger();
+        QApplication::processEvents();
+        QCOMPARE(janela->StatusPanels[3]->text(), "Vista externa exportada para " + png);
     }
 
     // Closing the floating window by its own button unchecks the menu item.
