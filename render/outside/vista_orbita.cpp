@@ -101,9 +101,9 @@ std::vector<TPonto> PontosDaCena(const TCena& cena, const TCameraMundo& camera, 
         for (const TPonto& c : CantosJanela(camera, janela)) p.push_back(c);
     }
     // the world axes and the floor frame
-    for (const TPonto& c :
-         {TPonto{100, 0, 0}, TPonto{0, 100, 0}, TPonto{0, 0, 100}, TPonto{0, 0, 0},
-          TPonto{300, 0, 0}, TPonto{0, 0, 300}, TPonto{300, 0, 300}})
+    for (const TPonto& c : {TPonto{100, 0, 0}, TPonto{0, 100, 0}, TPonto{0, 0, 100},
+                            TPonto{0, 0, 0}, TPonto{300, 0, 0}, TPonto{0, 0, 300},
+                            TPonto{300, 0, 300}})
         p.push_back(c);
     for (const auto& linha : cena.Malha) p.insert(p.end(), linha.begin(), linha.end());
     for (const auto& linha : cena.RedeControle.P) p.insert(p.end(), linha.begin(), linha.end());
@@ -135,8 +135,7 @@ TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int 
     centro = Mais(centro, (menor[2] + maior[2]) / 2, n);
     double raio = 1;
     for (const TPonto& p : pontos)
-        if (Perto(p))
-            raio = std::max(raio, std::hypot(p.x - centro.x, p.y - centro.y, p.z - centro.z));
+        if (Perto(p)) raio = std::max(raio, std::hypot(p.x - centro.x, p.y - centro.y, p.z - centro.z));
     // far enough from everything, seen from any side, for the parts drawn in perspective
     o.Profundidade = std::min(3 * raio, DistanciaMaxima);
     o.Distancia = o.Profundidade;
@@ -181,8 +180,8 @@ TOrbita Enquadra(TOrbita o, const TCena& cena, const TCameraMundo& camera, TTama
     const bool persp = cena.PerspectivaTotal;
     o = Enquadra(o, PontosDaCena(cena, camera, janela, 0), visao, reservaTopo, persp);
     for (int passo = 0; passo < 3; ++passo)
-        o = Enquadra(o, PontosDaCena(cena, camera, janela, ComprimentoSetas(o)), visao, reservaTopo,
-                     persp);
+        o = Enquadra(o, PontosDaCena(cena, camera, janela, ComprimentoSetas(o)), visao,
+                     reservaTopo, persp);
     return o;
 }
 
@@ -224,17 +223,19 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
                    DesenhaImagemNoPlano(tela, visao, final, persp, camera, janela, *extras.Imagem);
                }) &&
                tudo;
-    tudo =
-        Parte([&] { DesenhaRaioSelecionado(tela, visao, final, persp, cena, camera, janela); }) &&
-        tudo;
-    tudo =
-        Parte([&] {
-            DesenhaVisada(tela, visao, final, persp, camera);
-            DesenhaEixosCamera(tela, visao, final, persp, camera, ComprimentoSetas(orbita), janela);
-            DesenhaPosicaoCamera(tela, visao, final, persp, camera.Posicao);
-        }) &&
-        tudo;
+    tudo = Parte([&] {
+               DesenhaRaioSelecionado(tela, visao, final, persp, cena, camera, janela);
+           }) &&
+           tudo;
+    tudo = Parte([&] {
+               DesenhaVisada(tela, visao, final, persp, camera);
+               DesenhaEixosCamera(tela, visao, final, persp, camera, ComprimentoSetas(orbita),
+                                  janela);
+               DesenhaPosicaoCamera(tela, visao, final, persp, camera.Posicao);
+           }) &&
+           tudo;
     if (extras.Legenda)
-        DesenhaLegenda(tela, visao, *extras.Legenda, TemRaio(cena, camera), !cena.PerspectivaTotal);
+        DesenhaLegenda(tela, visao, *extras.Legenda, TemRaio(cena, camera),
+                       !cena.PerspectivaTotal);
     return tudo;
 }

@@ -34,8 +34,9 @@ TOrbita Aproxima(TOrbita orbita, double fator);
 // Where the orbiting camera stands: max(Distancia, Profundidade) from Alvo.
 TVetor PosicaoOrbita(const TOrbita& orbita);
 
-// View units (image pixels over the scale) per world unit at the target's depth: half the shorter
-// side of visao spans a quarter of the distance, so the picture grows as the camera comes nearer.
+// View units (image pixels over the scale) per world unit at the target's depth: half the
+// shorter side of visao spans a quarter of the distance, so the picture grows as the camera
+// comes nearer.
 double EscalaOrbita(const TOrbita& orbita, TTamanho visao);
 
 // The viewing pipeline of the orbiting camera looking at its target, its x and y then scaled
@@ -48,8 +49,8 @@ double ComprimentoSetas(const TOrbita& orbita);
 
 // What a framing must show: the camera, its arrows, its window on the projection plane, the
 // view point, the world axes, the floor, the mesh and the control net.
-std::vector<TPonto> PontosDaCena(const TCena& cena, const TCameraMundo& camera, TTamanho janela,
-                                 double comprimentoSetas);
+std::vector<TPonto> PontosDaCena(const TCena& cena, const TCameraMundo& camera,
+                                 TTamanho janela, double comprimentoSetas);
 
 // The orbit with the same angles, its target and distance chosen so that pontos, seen from
 // it (divided by w with perspectiva), fill most of visao with room for the labels;
