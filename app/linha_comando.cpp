@@ -507,6 +507,8 @@ int ExecutaSemJanela(int argc, char* argv[]) {
     TOpcoes o;
     std::optional<TIdioma> idioma;
     if (const int fim = Analisa(p, o, argumentos, idioma); fim >= 0) return fim;
+    // the pictures' words (the outside view's legend) in the language asked for
+    if (idioma) DefineIdioma(*idioma);
 
     TTamanho tamanho{LarguraImagem, AlturaImagem};
     if (p.isSet(o.exportarExterna)) tamanho = {LarguraExterna, AlturaExterna};

@@ -142,6 +142,7 @@ void TDocumentoCena::PoeDados(const TDadosCena& dados) {
 void TDocumentoCena::AbreExemplo(int indice) {
     if (indice < 0 || indice >= static_cast<int>(Exemplos().size())) return;
     PoeDados(Exemplos()[indice].Dados);
+    referencia_ = Estado();
     // a new scene: no file behind it
     arquivo_.clear();
     salvos_ = {};
@@ -162,12 +163,23 @@ void TDocumentoCena::AbreArquivo(const QString& caminho, const TDadosCena& dados
 void TDocumentoCena::Salvo(const QString& caminho, const TDadosCena& dados) {
     arquivo_ = QFileInfo(caminho).absoluteFilePath();
     salvos_ = dados;
+    referencia_ = Estado();
     emit ArquivoMudou();
     ConfereModificado();
 }
 
 bool TDocumentoCena::Modificado() const {
     return !arquivo_.isEmpty() && !(Dados() == salvos_);
+}
+
+bool TDocumentoCena::TemTrabalho() const {
+    if (Modificado()) return true;
+    const TEstadoEdicao agora = Estado();
+    if (agora == referencia_) return false;
+    // a scene one menu item puts back is no work to lose
+    for (const TExemplo& e : Exemplos())
+        if (agora == TEstadoEdicao{e.Dados.Rede, e.Dados.CorFrente, e.Dados.CorFundo}) return false;
+    return true;
 }
 
 void TDocumentoCena::ConfereModificado() {
@@ -184,6 +196,7 @@ TEstadoEdicao TDocumentoCena::Estado() const {
 void TDocumentoCena::IniciaHistorico() {
     historico_.clear();
     registrado_ = Estado();
+    referencia_ = registrado_;
 }
 
 void TDocumentoCena::RegistraPasso(TTipoPasso tipo, int i, int j) {

@@ -56,6 +56,9 @@ class TDocumentoCena : public QObject {
     const QString& Arquivo() const { return arquivo_; }
     // The file in play differs from what the scene holds now.
     bool Modificado() const;
+    // The net or a colour differs from the scene last put in place, opened or saved, and from
+    // every example: work that closing or opening another scene would lose.
+    bool TemTrabalho() const;
 
     // The whole scene put back as an earlier copy of Cena() holds it (an exercise closed), with
     // the pipeline's results; no undo step. Announced as every part of it changed.
@@ -98,6 +101,7 @@ class TDocumentoCena : public QObject {
     TEstadoEdicao registrado_;  // the scene as the last undo step left it
     QString arquivo_;           // the file in play, if any
     TDadosCena salvos_;         // what it holds
+    TEstadoEdicao referencia_;  // the scene last put in place, opened or saved
     bool modificado_ = false;
     bool passosSeguros_ = false;
 };

@@ -26,9 +26,10 @@ double Z(int r) {
 std::vector<TExemplo> Monta() {
     std::vector<TExemplo> e;
     e.push_back({QT_TRANSLATE_NOOP("Exemplos", "Rede inicial"), CenaPadrao()});
-    // y = x·z / 150: up along one diagonal, down along the other
-    e.push_back({QT_TRANSLATE_NOOP("Exemplos", "Sela"), Rede({1800, 1100, 900}, [](int r, int c) {
-                     return TPonto{X(c), 50 + X(c) * Z(r) / 150, Z(r)};
+    // y = x·z / 150: up along one diagonal, down along the other; centred below the floor's
+    // level so that its whole height fits the view
+    e.push_back({QT_TRANSLATE_NOOP("Exemplos", "Sela"), Rede({2500, 1700, 2200}, [](int r, int c) {
+                     return TPonto{X(c), -50 + X(c) * Z(r) / 150, Z(r)};
                  })});
     // the four inner points raised
     e.push_back(
@@ -36,10 +37,10 @@ std::vector<TExemplo> Monta() {
              const bool dentro = r > 1 && r < 4 && c > 1 && c < 4;
              return TPonto{X(c), dentro ? 170.0 : 0.0, Z(r)};
          })});
-    // up and down across the columns
-    e.push_back({QT_TRANSLATE_NOOP("Exemplos", "Onda"), Rede({600, 900, 2000}, [](int r, int c) {
+    // up and down across the columns, about the same middle height as the saddle
+    e.push_back({QT_TRANSLATE_NOOP("Exemplos", "Onda"), Rede({500, 600, 1600}, [](int r, int c) {
                      const double altura[4] = {0, 200, -100, 100};
-                     return TPonto{X(c), 50 + altura[c - 1], Z(r)};
+                     return TPonto{X(c), -50 + altura[c - 1], Z(r)};
                  })});
     // each row a straight line turned about the z axis, from -45° to 45°
     e.push_back({QT_TRANSLATE_NOOP("Exemplos", "Torção"), Rede({2200, 700, 1200}, [](int r, int c) {

@@ -9,7 +9,7 @@
 #include <random>
 #include <string_view>
 
-#include "document/exemplos.h"
+#include "document/arquivo_cena.h"
 #include "document/exporta_imagem.h"
 #include "document/pipeline_gravado.h"
 #include "document/pipeline_latex.h"
@@ -77,8 +77,26 @@ void Matriz(TExercicio& e, const std::string& nome, const TMatriz& m) {
             {nome + '[' + std::to_string(i) + ']', {m(i, 1), m(i, 2), m(i, 3), m(i, 4)}});
 }
 
-// The nets with round coordinates: the start-up one, the bump and the wave.
+// The nets with round coordinates: the start-up one, the bump and the wave. They are the
+// exercises' own, not the examples' (which may change), so a seed keeps its exercise.
 constexpr int ExemplosRedondos[] = {0, 2, 3};
+
+TDadosCena RedeDoExercicio(int exemplo) {
+    TDadosCena d = CenaPadrao();
+    const auto x = [](int c) { return 250.0 - 100 * c; };
+    const auto z = [](int r) { return 250.0 - 100 * r; };
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            if (exemplo == 2) {
+                const bool dentro = r > 1 && r < 4 && c > 1 && c < 4;
+                d.Rede(r, c) = {x(c), dentro ? 170.0 : 0.0, z(r)};
+            } else if (exemplo == 3) {
+                const double altura[4] = {0, 200, -100, 100};
+                d.Rede(r, c) = {x(c), 50 + altura[c - 1], z(r)};
+            }
+        }
+    return d;
+}
 
 void Vetores(TExercicio& e, const TCalculo& c) {
     e.Pedido = "n, v, u";
@@ -208,7 +226,7 @@ TExercicio Gera(TTipoExercicio tipo, TSorteio& s) {
         e.Coluna = 1 + s.Ate(4);
     }
     for (;;) {
-        e.Cena = Exemplos()[e.Exemplo].Dados;
+        e.Cena = RedeDoExercicio(e.Exemplo);
         e.Cena.Camera = SorteiaCamera(s);
         TCalculo c;
         Calcula(e.Cena, c);

@@ -1176,6 +1176,14 @@
         <comment>letra: Acoplar vista externa</comment>
         <translation>k</translation>
     </message>
+    <message>
+        <source>sem título</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Copiado: %1</source>
+        <translation>Copied: %1</translation>
+    </message>
 </context>
 <context>
     <name>TVistaExterna</name>

@@ -22,8 +22,10 @@ void DesenhaRede(Canvas& tela, TTamanho visao, const TRede& projetada) {
 }
 
 void DesenhaRotulos(Canvas& tela, TTamanho visao, const TRede& projetada, TSelecao selecao) {
-    tela.DefineFonte(FonteEixos());
+    // the labels grow with the picture, as the axis letters do
+    tela.DefineFonte(FonteNaEscala(FonteEixos(), visao));
     tela.DefineCorPincel(RGB(255, 255, 255));
+    const std::int64_t dx = Escalado(visao, 4), dy = Escalado(visao, 15);
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j) {
             const TPonto& p = projetada(i, j);
@@ -34,7 +36,7 @@ void DesenhaRotulos(Canvas& tela, TTamanho visao, const TRede& projetada, TSelec
             texto += ',';
             texto += std::to_string(j);
             texto += ']';
-            tela.TextOut(SomaSatura(s.x, 4), SubtraiSatura(s.y, 15), texto);
+            tela.TextOut(SomaSatura(s.x, dx), SubtraiSatura(s.y, dy), texto);
         }
     const bool valida = selecao.I >= 1 && selecao.I <= 4 && selecao.J >= 1 && selecao.J <= 4;
     tela.DefineCorPincel(selecao.Selecionado && valida ? RGB(0, 0, 0) : RGB(255, 0, 0));

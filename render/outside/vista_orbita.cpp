@@ -70,8 +70,9 @@ TVetor PosicaoOrbita(const TOrbita& o) {
 }
 
 double EscalaOrbita(const TOrbita& o, TTamanho visao) {
+    // in the view's own units: the screen mapping multiplies by its scale
     const double meiaVista = std::max(1, std::min(visao.Largura, visao.Altura)) / 2.0;
-    return meiaVista / (0.25 * o.Distancia);
+    return meiaVista / (0.25 * o.Distancia) / visao.Escala;
 }
 
 TMatriz MatrizOrbita(const TOrbita& o, TTamanho visao) {
@@ -168,7 +169,7 @@ TOrbita Enquadra(TOrbita o, std::span<const TPonto> pontos, TTamanho visao, int 
         o.Alvo = Mais(Mais(o.Alvo, (a0 + a1) / 2, u), (b0 + b1) / 2, v);
     }
     // the picture's middle lowered by half the room kept at the top
-    o.Alvo = Mais(o.Alvo, reservaTopo / 2.0 / EscalaOrbita(o, visao), v);
+    o.Alvo = Mais(o.Alvo, reservaTopo / 2.0 / (EscalaOrbita(o, visao) * visao.Escala), v);
     return o;
 }
 

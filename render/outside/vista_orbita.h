@@ -34,8 +34,9 @@ TOrbita Aproxima(TOrbita orbita, double fator);
 // Where the orbiting camera stands: max(Distancia, Profundidade) from Alvo.
 TVetor PosicaoOrbita(const TOrbita& orbita);
 
-// Image pixels per world unit at the target's depth: half the shorter side of visao spans a
-// quarter of the distance, so the picture grows as the camera comes nearer.
+// View units (image pixels over the scale) per world unit at the target's depth: half the
+// shorter side of visao spans a quarter of the distance, so the picture grows as the camera
+// comes nearer.
 double EscalaOrbita(const TOrbita& orbita, TTamanho visao);
 
 // The viewing pipeline of the orbiting camera looking at its target, its x and y then scaled

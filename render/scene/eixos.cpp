@@ -50,15 +50,17 @@ void EixosDivididos(Canvas& tela, TTamanho visao, const TMatriz& final) {
 
 }  // namespace
 
+TFonte FonteNaEscala(TFonte fonte, TTamanho visao) {
+    if (visao.Escala != 1 && fonte.Altura > 0)
+        fonte.Altura = static_cast<int>(std::max<std::int64_t>(1, Escalado(visao, fonte.Altura)));
+    return fonte;
+}
+
 void Eixos(Canvas& tela, TTamanho visao, const TMatriz& final, const TFonte& rotulo,
            bool perspectiva) {
     const TCor anterior = tela.CorCaneta();
     tela.DefineCorCaneta(RGB(0, 128, 0));
-    // the letters grow with the picture
-    TFonte fonte = rotulo;
-    if (visao.Escala != 1 && fonte.Altura > 0)
-        fonte.Altura = static_cast<int>(std::max<std::int64_t>(1, Escalado(visao, fonte.Altura)));
-    tela.DefineFonte(fonte);
+    tela.DefineFonte(FonteNaEscala(rotulo, visao));
     if (perspectiva)
         EixosDivididos(tela, visao, final);
     else

@@ -5,6 +5,8 @@
 
 // The font the axis letters are written in: MS Sans Serif, 11 px, bold, navy.
 TFonte FonteEixos();
+// A label's font at the view's scale: it grows with the picture.
+TFonte FonteNaEscala(TFonte fonte, TTamanho visao);
 
 // Restores the pen colour it found; leaves the canvas font at `rotulo`, its height times the
 // view's scale. With perspectiva the

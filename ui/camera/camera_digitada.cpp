@@ -105,7 +105,13 @@ void TCameraDigitada::CameraDigitada() {
              CoordenadaDigitada(inspetor_.CamZ, 'Z')};
         lida = true;
     });
-    if (lida) emit PoeCamera(c);
+    if (lida) {
+        emit PoeCamera(c);
+        return;
+    }
+    // refused: the boxes show the camera that stays, not the text it refused
+    for (QLineEdit* caixa : {inspetor_.CamX, inspetor_.CamY, inspetor_.CamZ})
+        inspetor_.Reescreve(caixa);
 }
 
 void TCameraDigitada::CameraPredefinida(int indice) {

@@ -31,6 +31,9 @@ TCaixasPonto::TCaixasPonto(TDocumentoCena& documento, std::array<QLineEdit*, 3> 
         j_ = cena.SelJ;
     });
     connect(&documento_, &TDocumentoCena::CenaPosta, this, [this] { i_ = j_ = 0; });
+    // the whole value in the tooltip, whatever part of it the box shows
+    for (QLineEdit* caixa : caixas_)
+        connect(caixa, &QLineEdit::textChanged, caixa, &QWidget::setToolTip);
     connect(&documento_, &TDocumentoCena::RedeMudou, this, [this] {
         if (!arrastando_ || !escritas_.isValid() || escritas_.elapsed() >= 33) Mostra();
     });
@@ -51,6 +54,9 @@ void TCaixasPonto::Mostra() {
     const double valores[] = {p.x, p.y, p.z};
     for (std::size_t k = 0; k < caixas_.size(); ++k) {
         const QString texto = QString::fromStdString(TextoNumero(valores[k]));
-        if (caixas_[k]->text() != texto && !Le(caixas_[k], valores[k])) caixas_[k]->setText(texto);
+        if (caixas_[k]->text() != texto && !Le(caixas_[k], valores[k])) {
+            caixas_[k]->setText(texto);
+            caixas_[k]->setCursorPosition(0);  // a number is read from its start
+        }
     }
 }

@@ -137,6 +137,7 @@ bool TCopiaInspetor::Copia(QWidget* w, TCopia tipo) const {
     const QString texto = Texto(w, tipo);
     if (texto.isEmpty()) return false;
     QGuiApplication::clipboard()->setText(texto);
+    if (Copiado) Copiado(texto);
     return true;
 }
 

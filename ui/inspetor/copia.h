@@ -37,6 +37,9 @@ class TCopiaInspetor : public QObject {
     // The menu for w at the pointer: the box's own items first for a line edit.
     QMenu* Menu(QWidget* w) const;
 
+    // Told what went to the clipboard.
+    std::function<void(const QString& texto)> Copiado;
+
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

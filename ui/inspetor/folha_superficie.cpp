@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int Colunas = 5;  // the label, then up to four values
+constexpr int LarguraRotulo = 52, LarguraValor = 118;
 
 QString Texto(const std::string& s) {
     return QString::fromStdString(s);
@@ -146,9 +147,9 @@ void TFolhaSuperficie::Monta() {
     ConstrucaoGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ConstrucaoGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ConstrucaoGrid->verticalHeader()->setDefaultSectionSize(18);
-    ConstrucaoGrid->setColumnWidth(0, 52);
-    for (int c = 1; c < Colunas; ++c) ConstrucaoGrid->setColumnWidth(c, 118);
-    ConstrucaoGrid->setMinimumWidth(52 + 4 * 118 + 4);
+    ConstrucaoGrid->setColumnWidth(0, LarguraRotulo);
+    for (int c = 1; c < Colunas; ++c) ConstrucaoGrid->setColumnWidth(c, LarguraValor);
+    ConstrucaoGrid->setMinimumWidth(LarguraRotulo + 4 * LarguraValor + 4);
     coluna->addWidget(ConstrucaoGrid);
 
     SomaPesos = new QLabel(conteudo);
@@ -158,6 +159,10 @@ void TFolhaSuperficie::Monta() {
     coluna->addStretch();
 
     paginas_->addTab(TabSuperficie, QString());
+    if (completos_) {
+        completos_ = false;  // chosen before the sheet was built
+        DefineCompletos(true);
+    }
     MostraParametros();
     Retraduz();
 }
@@ -242,9 +247,28 @@ std::optional<TPonto> TFolhaSuperficie::PontoSeguido() const {
     }
 }
 
+void TFolhaSuperficie::DefineCompletos(bool ligado) {
+    if (completos_ == ligado) return;
+    completos_ = ligado;
+    if (!TabSuperficie) return;
+    QHeaderView* cabecalho = ConstrucaoGrid->horizontalHeader();
+    if (ligado) {
+        ConstrucaoGrid->setHorizontalHeaderLabels(
+            {QString(), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QString()});
+        cabecalho->show();
+    } else {
+        cabecalho->hide();
+        ConstrucaoGrid->setColumnWidth(0, LarguraRotulo);
+        for (int c = 1; c < Colunas; ++c) ConstrucaoGrid->setColumnWidth(c, LarguraValor);
+        ConstrucaoGrid->setMinimumWidth(LarguraRotulo + 4 * LarguraValor + 4);
+    }
+    Atualiza();
+}
+
 void TFolhaSuperficie::Atualiza() {
     if (!TabSuperficie) return;
     std::vector<TLinhaTexto> linhas;
+    std::vector<std::optional<TCor>> cores;  // the colour each row is drawn in, in the view
     double soma = 0;
     try {
         const TConstrucao c =
@@ -253,6 +277,11 @@ void TFolhaSuperficie::Atualiza() {
             PixelConstrucao(c.Ponto, cena_.MatrizFinal, visao_(), cena_.PerspectivaTotal);
         linhas = LinhasSuperficie(c, pixel);
         soma = c.SomaPesos;
+        cores = {CorPontoS, CorDerivadaS, CorDerivadaT, CorNormal};
+        cores.resize(cores.size() + 4);  // the weights
+        for (std::size_t n = 0; n < c.Niveis.size(); ++n)
+            for (const auto& curva : c.Niveis[n].Curvas)
+                cores.insert(cores.end(), curva.size(), CoresNiveis[n % CoresNiveis.size()]);
     } catch (const EErro& e) {
         Estado->setText(Texto(e.Mensagem()) + QLatin1Char('.'));
         Estado->show();
@@ -264,18 +293,33 @@ void TFolhaSuperficie::Atualiza() {
     ConstrucaoGrid->show();
     SomaPesos->show();
     const int n = static_cast<int>(linhas.size());
-    if (ConstrucaoGrid->rowCount() != n) {
-        ConstrucaoGrid->setRowCount(n);
-        ConstrucaoGrid->setFixedHeight(n * ConstrucaoGrid->verticalHeader()->defaultSectionSize() +
-                                       2 * ConstrucaoGrid->frameWidth());
-    }
+    QHeaderView* cabecalho = ConstrucaoGrid->horizontalHeader();
+    const int altura = n * ConstrucaoGrid->verticalHeader()->defaultSectionSize() +
+                       2 * ConstrucaoGrid->frameWidth() +
+                       (completos_ ? cabecalho->sizeHint().height() : 0);
+    if (ConstrucaoGrid->rowCount() != n) ConstrucaoGrid->setRowCount(n);
+    if (ConstrucaoGrid->height() != altura) ConstrucaoGrid->setFixedHeight(altura);
     for (int r = 0; r < n; ++r) {
         DefineCelula(ConstrucaoGrid, r, 0, Texto(linhas[r].Rotulo));
+        // with "Valores completos", a key: the colour the view draws the row's point in
+        const std::size_t i = static_cast<std::size_t>(r);
+        const QVariant chave = completos_ && i < cores.size() && cores[i]
+                                   ? QVariant(QColor(int(Vermelho(*cores[i])),
+                                                     int(Verde(*cores[i])), int(Azul(*cores[i]))))
+                                   : QVariant();
+        if (ConstrucaoGrid->item(r, 0)->data(Qt::DecorationRole) != chave)
+            ConstrucaoGrid->item(r, 0)->setData(Qt::DecorationRole, chave);
         for (int c = 1; c < Colunas; ++c) {
             const std::size_t k = static_cast<std::size_t>(c - 1);
             DefineCelula(ConstrucaoGrid, r, c,
                          k < linhas[r].Valores.size() ? Texto(linhas[r].Valores[k]) : QString());
         }
+    }
+    if (completos_) {
+        ConstrucaoGrid->resizeColumnsToContents();
+        int largura = 2 * ConstrucaoGrid->frameWidth();
+        for (int c = 0; c < Colunas; ++c) largura += ConstrucaoGrid->columnWidth(c);
+        ConstrucaoGrid->setMinimumWidth(largura);
     }
     SomaPesos->setText(tr("Soma dos pesos: %1").arg(Texto(TextoNumero(soma))));
 }

@@ -36,6 +36,9 @@ class TFolhaSuperficie : public QObject {
 
     // Shows the construction for the scene as it stands (no-op until built).
     void Atualiza();
+    // "Valores completos": every value whole, the columns headed x, y, z, and each row's
+    // colour in the view beside its label.
+    void DefineCompletos(bool ligado);
     void Retraduz();
     // S(s, t) while "Seguir na folha Ponto" is checked.
     std::optional<TPonto> PontoSeguido() const;
@@ -71,4 +74,5 @@ class TFolhaSuperficie : public QObject {
     std::function<TTamanho()> visao_;
     QLabel *rotuloS_ = nullptr, *rotuloT_ = nullptr;
     QScrollArea* rolagem_ = nullptr;
+    bool completos_ = false;
 };

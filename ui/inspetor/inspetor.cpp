@@ -80,6 +80,13 @@ void TInspetor::EscreveVetor(QLineEdit* x, QLineEdit* y, QLineEdit* z, const TVe
     Escreve(z, v[3]);
 }
 
+void TInspetor::Reescreve(QLineEdit* e) {
+    const auto m = mostrados_.find(e);
+    if (m == mostrados_.end() || !m->second.bits) return;
+    e->setText(m->second.texto);
+    e->setCursorPosition(0);
+}
+
 void TInspetor::MostraCamera(double x, double y, double z) {
     Mostrado.MostraCamera(x, y, z);
     Escreve(CamX, x);

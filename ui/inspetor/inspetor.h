@@ -65,6 +65,8 @@ class TInspetor : public TObservadorPerspectiva {
     TGradeTexto *PMatrizGrid = nullptr, *FMatrizGrid = nullptr;
     // What the panel shows, as values: for copying it out
     TPipelineGravado Mostrado;
+    // The box shows again the value last written to it, over what was typed there.
+    void Reescreve(QLineEdit* e);
 
   private:
     // What each edit and label last showed: the value's bits and the text made from them.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -71,6 +72,7 @@ TValoresCompletos::TValoresCompletos(TInspetor& inspetor, TFolhaPonto& ponto, QW
       painel_(painel),
       larguraJanela_(largura) {
     ajuste_ = new TUmaVezPorPasso(this, [this] { Ajusta(); });
+    connect(&largura, &TLarguraJanela::SalaMudou, this, [this] { Agenda(); });
     painel_->installEventFilter(this);
     // the value labels are sized to their text by the inspector: off, they are sized again so
     for (QLabel* l : {inspetor_.nNormal, inspetor_.vNormal, inspetor_.uNormal})
@@ -147,6 +149,13 @@ bool TValoresCompletos::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
             Agenda();
+            break;
+        case QEvent::Move:
+            // the panel's layout stands the page control at its right edge: while scrolled,
+            // it stands where the scroll bar puts it
+            if (rolagem_ && objeto == inspetor_.Paginas && rolagem_->isVisibleTo(painel_) &&
+                inspetor_.Paginas->x() != paginasProjeto_.x() - rolagem_->value())
+                Desloca(rolagem_->value());
             break;
         case QEvent::LayoutRequest:
             // a label of the point's road changed its text's size
@@ -394,6 +403,7 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
     if (larguraPainel_ == 0) {
         larguraPainel_ = painel_->width();
         larguraPaginas_ = paginas->width();
+        paginasProjeto_ = paginas->geometry();
     }
     if (paginas->isVisible()) {
         if (const auto* pilha =
@@ -405,14 +415,49 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
         // the page control stands right-aligned in the panel, 3 px from its left edge
         const int painel = larguraFolha + sobra_ + (larguraPainel_ - larguraPaginas_);
         largura_ = std::max({largura_, painel, larguraPainel_});
-        paginas->resize(largura_ - (larguraPainel_ - larguraPaginas_), paginas->height());
-        painel_->resize(largura_, painel_->height());
     }
     const int alvo =
         ligado_ && !painel_->isHidden() && largura_ > 0 ? largura_ - larguraPainel_ : 0;
-    larguraJanela_.Define(this, alvo, false);
+    larguraJanela_.Define(this, alvo);
+    if (ligado_ && largura_ > 0) Rola(largura_);
     Refaz(painel_);
     if (QWidget* area = painel_->parentWidget()) Refaz(area);
+    if (rolagem_ && rolagem_->isVisibleTo(painel_)) Desloca(rolagem_->value());
+}
+
+void TValoresCompletos::Desloca(int valor) {
+    inspetor_.Paginas->move(paginasProjeto_.x() - valor, paginasProjeto_.y());
+}
+
+void TValoresCompletos::Rola(int largura) {
+    // as wide as the window leaves it; the sheets scroll sideways in what it has
+    QTabWidget* paginas = inspetor_.Paginas;
+    const int mostrada = std::min(largura, larguraJanela_.LarguraPainel(larguraPainel_));
+    const int extra = larguraPainel_ - larguraPaginas_;
+    if (!rolagem_) {
+        rolagem_ = new QScrollBar(Qt::Horizontal, painel_);
+        rolagem_->setObjectName(QStringLiteral("RolagemInspetor"));
+        rolagem_->hide();
+        connect(rolagem_, &QScrollBar::valueChanged, this, &TValoresCompletos::Desloca);
+        paginas->installEventFilter(this);
+    }
+    painel_->resize(mostrada, painel_->height());
+    const int falta = largura - mostrada;
+    const int altura = rolagem_->sizeHint().height();
+    if (falta > 0) {
+        rolagem_->setGeometry(0, painel_->height() - altura, mostrada, altura);
+        rolagem_->setRange(0, falta);
+        rolagem_->setPageStep(mostrada);
+        rolagem_->setSingleStep(20);
+        rolagem_->show();
+        rolagem_->raise();
+    } else {
+        rolagem_->hide();
+        rolagem_->setValue(0);
+    }
+    paginas->setGeometry(paginasProjeto_.x() - (falta > 0 ? rolagem_->value() : 0),
+                         paginasProjeto_.y(), largura - extra,
+                         paginasProjeto_.height() - (falta > 0 ? altura : 0));
 }
 
 void TValoresCompletos::Restaura() {
@@ -438,8 +483,12 @@ void TValoresCompletos::Restaura() {
     for (const auto& [g, larguras] : colunas_)
         for (int c = 0; c < 4; ++c) g->setColumnWidth(c, larguras[static_cast<std::size_t>(c)]);
     colunas_.clear();
+    if (rolagem_) {
+        rolagem_->hide();
+        rolagem_->setValue(0);
+    }
     if (larguraPainel_ > 0) {
-        inspetor_.Paginas->resize(larguraPaginas_, inspetor_.Paginas->height());
+        inspetor_.Paginas->setGeometry(paginasProjeto_);
         painel_->resize(larguraPainel_, painel_->height());
     }
     largura_ = 0;

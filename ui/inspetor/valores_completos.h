@@ -4,7 +4,8 @@
 // label, the disabled vector boxes become read-only ones (black, and Ctrl+C reaches them), and
 // the "Ponto" sheet becomes a table (one labelled row a stage, columns x, y, z, w).
 // The panel widens to hold it, only ever growing while on, and the window grows by as much,
-// so the view keeps its width. Off puts every control back where the design has it.
+// so the view keeps its width; where the screen has no more room, the sheets scroll sideways
+// in what the window has. Off puts every control back where the design has it.
 
 #include <QCoreApplication>
 #include <QObject>
@@ -15,6 +16,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollBar;
 class QWidget;
 class TFolhaPonto;
 class TGradeTexto;
@@ -59,6 +61,10 @@ class TValoresCompletos : public QObject {
     int AjustaPonto();
     void AjustaGrade(TGradeTexto* grade, int larguraFolha, std::vector<QWidget*> chanfros);
     void Sincroniza(int larguraFolha);
+    // The panel at the width the window has for it, its sheets scrolling sideways in it.
+    void Rola(int largura);
+    // The sheets scrolled sideways by valor pixels.
+    void Desloca(int valor);
 
     TInspetor& inspetor_;
     TFolhaPonto& ponto_;
@@ -70,8 +76,10 @@ class TValoresCompletos : public QObject {
     int ajustes_ = 0;
     int larguraPainel_ = 0;  // the panel's and the page control's designed widths
     int larguraPaginas_ = 0;
-    int sobra_ = -1;   // the page control's width beyond its sheets', once measured
-    int largura_ = 0;  // the wide panel's width so far
+    int sobra_ = -1;        // the page control's width beyond its sheets', once measured
+    int largura_ = 0;       // the wide panel's width so far
+    QRect paginasProjeto_;  // the page control's designed place
+    QScrollBar* rolagem_ = nullptr;
     std::unordered_map<QWidget*, QRect> projeto_;
     std::unordered_map<TGradeTexto*, std::array<int, 4>> colunas_;
     std::vector<QWidget*> novos_;            // shown only while on

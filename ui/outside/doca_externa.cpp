@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStyle>
+#include <algorithm>
 
 #include "document/documento_cena.h"
 #include "document/uma_vez_por_passo.h"
@@ -34,6 +35,17 @@ TDocaExterna::TDocaExterna(QMainWindow* janela, TDocumentoCena& documento, TImag
     connect(VistaExterna, &QDockWidget::topLevelChanged, this, acomoda);
     connect(VistaExterna, &QDockWidget::visibilityChanged, this, acomoda);
     connect(VistaExterna, &QDockWidget::dockLocationChanged, this, acomoda);
+    // where the window has no more room, the dock takes no more than the view leaves it
+    connect(&largura, &TLarguraJanela::SalaMudou, this, [this] {
+        if (!segurando_ && Acoplada() && VistaExterna->width() > Cabe())
+            janela_->resizeDocks({VistaExterna}, {Cabe()}, Qt::Horizontal);
+    });
+}
+
+int TDocaExterna::Cabe() const {
+    const int separador =
+        janela_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, janela_);
+    return largura_.LarguraDoca(VistaExterna->minimumSizeHint().width(), separador);
 }
 
 void TDocaExterna::Monta(QMenu* exibir) {
@@ -62,13 +74,15 @@ void TDocaExterna::Guarda() {
 void TDocaExterna::Acomoda() {
     if (restaurada_) VistaExterna->Guarda(false);
     if (!Acoplada()) {
-        largura_.Define(this, 0, true);
+        largura_.Define(this, 0);
         acomodada_ = false;
     } else if (!acomodada_) {
         acomodada_ = true;
         const int separador =
             janela_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, janela_);
-        largura_.Define(this, VistaExterna->LarguraDesejada() + separador, true);
+        const int quer = VistaExterna->LarguraDesejada() + separador;
+        // short of room on the screen, the dock shares what the window has
+        cabeInteira_ = largura_.Define(this, quer) >= quer;
     }
     // once the window has its new width the dock takes what it wants of it (also after a move
     // to the other side, where the toolkit gives it its smallest width); a pass later the
@@ -77,8 +91,11 @@ void TDocaExterna::Acomoda() {
         this,
         [this] {
             if (Acoplada())
-                janela_->resizeDocks({VistaExterna}, {VistaExterna->LarguraDesejada()},
-                                     Qt::Horizontal);
+                janela_->resizeDocks(
+                    {VistaExterna},
+                    {cabeInteira_ ? VistaExterna->LarguraDesejada()
+                                  : std::min(VistaExterna->LarguraDesejada(), Cabe())},
+                    Qt::Horizontal);
             QMetaObject::invokeMethod(
                 this,
                 [this] {

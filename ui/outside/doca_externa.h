@@ -31,6 +31,8 @@ class TDocaExterna : public QObject {
 
   private:
     void Acomoda();
+    // The widest the dock may be beside the view.
+    int Cabe() const;
 
     QMainWindow* janela_;
     TImagemVisao& imagem_;
@@ -39,4 +41,5 @@ class TDocaExterna : public QObject {
     bool restaurada_ = false;  // put where it was last, at its first opening
     bool acomodada_ = false;   // the window has grown for this docking
     bool segurando_ = false;   // the main view is held while the window settles
+    bool cabeInteira_ = true;  // the window grew by all the dock wants
 };

@@ -22,6 +22,7 @@
 #include "render/outside/imagem_plano.h"
 #include "render/tela.h"
 #include "ui/view/lugar_janela.h"
+#include "ui/outside/lugar_solta.h"
 
 namespace {
 
@@ -234,6 +235,16 @@ TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTam
     connect(this, &QDockWidget::topLevelChanged, this, podeAcoplar);
     connect(this, &QDockWidget::visibilityChanged, this, podeAcoplar);
     Visao->addAction(AcoplarVistaExterna1);
+    // floated again from its dock: wholly on the screen (the first time, beside the window)
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool solta) {
+        if (!solta || !colocada_ || restaurando_) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isFloating()) ColocaSolta(false);
+            },
+            Qt::QueuedConnection);
+    });
     Retraduz();
 }
 
@@ -280,13 +291,15 @@ void TVistaExterna::Restaura(QMainWindow& janela) {
         const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
         for (const QScreen* tela : QGuiApplication::screens())
             if (tela->availableGeometry().contains(geometria.adjusted(0, -titulo, 0, 0))) {
+                colocada_ = true;  // here, not beside the window
+                restaurando_ = true;
                 setFloating(true);
                 // where the compositor places windows, only its size is the one kept
                 if (PlataformaPoeJanelas())
                     setGeometry(geometria);
                 else
                     resize(geometria.size());
-                colocada_ = true;
+                restaurando_ = false;
                 return;
             }
     }
@@ -321,14 +334,22 @@ void TVistaExterna::showEvent(QShowEvent* evento) {
     if (colocada_ || !isFloating() || !parentWidget()) return;
     colocada_ = true;
     if (!PlataformaPoeJanelas()) return;
-    // beside the main window where the screen has room, else over its right-hand side
-    const QRect janela = parentWidget()->window()->frameGeometry();
-    const QScreen* tela = parentWidget()->screen();
-    const QRect livre = tela ? tela->availableGeometry() : QRect();
-    QPoint lugar(janela.right() + 8, janela.top());
-    if (!livre.isNull() && lugar.x() + width() > livre.right()) {
-        lugar.setX(janela.left() - width() - 8);
-        if (lugar.x() < livre.left()) lugar = {janela.right() - width() - 8, janela.top() + 60};
-    }
-    move(lugar);
+    ColocaSolta(true);
+}
+
+void TVistaExterna::ColocaSolta(bool aoLado) {
+    const QScreen* tela = parentWidget() ? parentWidget()->screen() : screen();
+    if (!tela) return;
+    // the window system's frame where it has given one, else room for a title bar
+    const QRect externo = frameGeometry(), cliente = geometry();
+    QMargins moldura(cliente.left() - externo.left(), cliente.top() - externo.top(),
+                     externo.right() - cliente.right(), externo.bottom() - cliente.bottom());
+    if (moldura.isNull())
+        moldura.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const QRect livre = tela->availableGeometry() - moldura;
+    const QSize tamanho = size();
+    const QRect janela = parentWidget()->window()->frameGeometry() - moldura;
+    const QRect lugar =
+        aoLado ? LugarSolta(janela, livre, tamanho, 0) : DentroDaTela(geometry(), livre, 0);
+    if (lugar != geometry()) setGeometry(lugar);
 }

@@ -115,11 +115,14 @@ class TVistaExterna : public QDockWidget {
 
   private:
     TCameraMundo Camera() const;
+    // Floating: beside the window, or only back within the screen.
+    void ColocaSolta(bool aoLado);
 
     const TCena& cena_;
     std::function<TTamanho()> janela_;
     std::function<const CanvasGravado*()> imagem_;
     std::optional<std::pair<TVetor, TVetor>> camera_;
     bool colocada_ = false;
+    bool restaurando_ = false;  // floating where an earlier run left it
     TLegenda legenda_;
 };

@@ -1,5 +1,6 @@
 #include "ui/view/lugar_janela.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -50,6 +51,38 @@ void ColocaNaTela(QWidget* janela) {
         janela->move(lugar.topLeft() - QPoint(moldura.left(), moldura.top()));
 }
 
+namespace {
+
+class TEsperaMoldura : public QObject {
+  public:
+    explicit TEsperaMoldura(QWidget* janela) : QObject(janela), janela_(janela) {
+        janela->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == janela_ &&
+            (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) &&
+            janela_->frameGeometry() != janela_->geometry()) {
+            janela_->removeEventFilter(this);
+            const QScreen* tela = janela_->screen();
+            if (tela && !tela->availableGeometry().contains(janela_->frameGeometry()))
+                ColocaNaTela(janela_);
+            deleteLater();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+  private:
+    QWidget* janela_;
+};
+
+}  // namespace
+
+void ColocaComMoldura(QWidget* janela) {
+    if (janela->frameGeometry() == janela->geometry()) new TEsperaMoldura(janela);
+}
+
 TLarguraJanela::TLarguraJanela(QWidget* janela) : QObject(janela), janela_(janela) {}
 
 TLarguraJanela::TParte& TLarguraJanela::Parte(const void* parte) {
@@ -59,21 +92,57 @@ TLarguraJanela::TParte& TLarguraJanela::Parte(const void* parte) {
     return partes_.back();
 }
 
-int TLarguraJanela::Define(const void* parte, int largura, bool ateATela) {
+namespace {
+
+// The view's width with Panel1's margin at its right, and what the design shows of it beside
+// the narrow inspector.
+constexpr int VistaInteira = 708 + 15, VistaComInspetor = 590, LarguraInspetor = 133;
+
+}  // namespace
+
+void TLarguraJanela::DefineAreas(QWidget* central, QWidget* controles, QWidget* painel) {
+    central_ = central;
+    controles_ = controles;
+    painel_ = painel;
+    central_->installEventFilter(this);
+}
+
+bool TLarguraJanela::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == central_ && evento->type() == QEvent::Resize) emit SalaMudou();
+    return QObject::eventFilter(objeto, evento);
+}
+
+int TLarguraJanela::Vista() const {
+    const bool inteira =
+        janela_->isMaximized() || janela_->isFullScreen() || !painel_ || painel_->isHidden();
+    return (controles_ ? controles_->width() : 0) + (inteira ? VistaInteira : VistaComInspetor);
+}
+
+int TLarguraJanela::LarguraPainel(int minima) const {
+    if (!central_) return minima;
+    return std::max(minima, central_->width() - Vista());
+}
+
+int TLarguraJanela::LarguraDoca(int minima, int separador) const {
+    if (!central_) return minima;
+    // the dock's share leaves the inspector its designed width
+    const int inspetor = painel_ && !painel_->isHidden() ? LarguraInspetor : 0;
+    return std::max(minima, janela_->width() - Vista() - inspetor - separador);
+}
+
+int TLarguraJanela::Define(const void* parte, int largura) {
     TParte& p = Parte(parte);
     if (janela_->isMaximized() || janela_->isFullScreen()) return p.largura = 0;
     const QScreen* tela = janela_->screen();
     int passo = largura - p.largura;
-    // a window the program cannot move back onto the screen grows no wider than the screen
-    const bool poe = PlataformaPoeJanelas();
-    if (passo > 0 && (ateATela || !poe) && tela)
+    if (passo > 0 && tela)
         passo =
             std::min(passo, tela->availableGeometry().width() - janela_->frameGeometry().width());
     if (passo == 0 || (passo < 0 && largura > p.largura)) return p.largura;
     janela_->resize(janela_->width() + passo, janela_->height());
     p.largura += passo;
     // what stands at the window's right edge stays on the screen
-    if (passo > 0 && tela && poe) {
+    if (passo > 0 && tela && PlataformaPoeJanelas()) {
         const QRect livre = tela->availableGeometry();
         const QRect moldura = janela_->frameGeometry();
         const int excesso = moldura.right() - livre.right();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 
 QColor CorQt(TCor cor) {
     return QColor(Vermelho(cor), Verde(cor), Azul(cor));
@@ -91,6 +92,16 @@ void AjustaRotulo(QLabel* l, int larguraMaxima) {
     const QSize p = Precisa(l, f, caixa.width());
     l->resize(l->wordWrap() ? QSize(caixa.width(), std::max(caixa.height(), p.height()))
                             : caixa.expandedTo(p));
+}
+
+void AutoDimensionaAoLado(QLabel* antes, QLabel* l, int xAntes, int x) {
+    AutoDimensiona(l);
+    const QWidget* pai = l->parentWidget();
+    const int excesso = pai ? x + l->width() - (pai->contentsRect().right() + 1) : 0;
+    const int recuo =
+        std::clamp(excesso, 0, std::max(0, xAntes - (pai ? pai->contentsRect().left() : 0)));
+    if (antes) antes->move(xAntes - recuo, antes->y());
+    l->move(x - recuo, l->y());
 }
 
 void AutoDimensiona(QLabel* l, int larguraMaxima) {

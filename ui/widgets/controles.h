@@ -45,6 +45,9 @@ QLabel* CriaRotulo(QWidget* pai, const char* nome, const QString& texto, QRect r
 void AjustaRotulo(QLabel* rotulo, int larguraMaxima = 0);
 // Sized to its one-line text, set narrower where it would pass larguraMaxima (if given).
 void AutoDimensiona(QLabel* rotulo, int larguraMaxima = 0);
+// The same for a label that follows another on its line: where it would end beyond its
+// parent's contents, both move left from their designed x as far as needed (and possible).
+void AutoDimensionaAoLado(QLabel* antes, QLabel* rotulo, int xAntes, int x);
 
 QLineEdit* CriaEdit(QWidget* pai, const char* nome, QRect r);
 

@@ -65,6 +65,10 @@ TArquivos::TArquivos(QMainWindow* janela, TDocumentoCena& documento, TPassosCena
       mensagens_(mensagens) {
     // the title follows the file in play and whether the scene still matches it
     connect(&documento_, &TDocumentoCena::ArquivoMudou, this, &TArquivos::AtualizaTitulo);
+    // a scene from a file is named by it, not by the example it may have started from
+    connect(&documento_, &TDocumentoCena::ArquivoMudou, this, [this] {
+        if (!documento_.Arquivo().isEmpty()) exemplo_ = -1;
+    });
     connect(&documento_, &TDocumentoCena::ModificadoMudou, janela_, &QWidget::setWindowModified);
 }
 
@@ -107,16 +111,37 @@ void TArquivos::AtualizaTitulo() {
 }
 
 bool TArquivos::PodeDescartar() {
-    if (!documento_.Modificado()) return true;
-    switch (PerguntaSalvar(QFileInfo(documento_.Arquivo()).fileName())) {
+    if (!documento_.TemTrabalho()) return true;
+    const bool semArquivo = documento_.Arquivo().isEmpty();
+    switch (PerguntaSalvar(NomeCena())) {
         case TResposta::Salvar:
-            return SalvaCena(documento_.Arquivo());
+            if (!semArquivo) return SalvaCena(documento_.Arquivo());
+            {
+                // a scene never saved gets its name now; no name, nothing lost
+                const QString caminho =
+                    EscolheArquivo(TDialogo::SalvarCena, PastaInicial(documento_.Arquivo()),
+                                   NomeCena() + QStringLiteral(".mavo3d"));
+                return !caminho.isEmpty() && SalvaCena(caminho);
+            }
         case TResposta::Descartar:
             return true;
         case TResposta::Cancelar:
             break;
     }
     return false;
+}
+
+QString TArquivos::NomeCena() const {
+    if (!documento_.Arquivo().isEmpty()) return QFileInfo(documento_.Arquivo()).fileName();
+    if (exemplo_ >= 0) return QCoreApplication::translate("Exemplos", Exemplos()[exemplo_].Nome);
+    return tr("sem título");
+}
+
+QString TArquivos::NomeSugerido(const char* padrao, const char* sufixo) const {
+    const QString cena = documento_.Arquivo().isEmpty()
+                             ? (exemplo_ >= 0 ? NomeCena() : QString())
+                             : QFileInfo(documento_.Arquivo()).completeBaseName();
+    return cena.isEmpty() ? QLatin1String(padrao) : cena + QLatin1String(sufixo);
 }
 
 void TArquivos::Redesenha() {
@@ -154,6 +179,7 @@ void TArquivos::AbreExemplo(int indice) {
     if (arrasto_.Ativo()) arrasto_.Cancela();
     if (!PodeDescartar()) return;
     passos_.Executa([&] { documento_.AbreExemplo(indice); });
+    exemplo_ = indice;
     Redesenha();
 }
 
@@ -166,7 +192,9 @@ bool TArquivos::Exporta(const QString& caminho, const char* mensagem,
     });
     if (!feita) return false;
     GuardaPasta(caminho);
-    mensagens_.Mostra(this, tr(mensagem).arg(QFileInfo(caminho).absoluteFilePath()));
+    const QString onde = QFileInfo(caminho).absoluteFilePath();
+    mensagens_.Mostra(
+        this, std::function<QString()>([mensagem, onde] { return tr(mensagem).arg(onde); }));
     return true;
 }
 
@@ -213,13 +241,15 @@ void TArquivos::SalvarCenaComo1Click() {
 
 void TArquivos::ExportarImagem1Click() {
     const QString caminho =
-        EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(documento_.Arquivo()));
+        EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(documento_.Arquivo()),
+                       NomeSugerido("mavo3d.png", ".png"));
     if (!caminho.isEmpty()) ExportaImagem(caminho);
 }
 
 void TArquivos::ExportarExterna1Click() {
     const QString caminho =
-        EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(documento_.Arquivo()));
+        EscolheArquivo(TDialogo::ExportarImagem, PastaInicial(documento_.Arquivo()),
+                       NomeSugerido("vista_externa.png", "_vista_externa.png"));
     if (!caminho.isEmpty()) ExportaExterna(caminho);
 }
 

@@ -44,9 +44,11 @@ class TArquivos : public QObject {
     bool ExportaExterna(const QString& caminho);
     // An example, as a new, unsaved scene and one undo step.
     void AbreExemplo(int indice);
-    // Unsaved changes to the file in play are saved or dropped as the user answers; false
-    // when the user cancels.
+    // Unsaved work (changes to the file in play, or an edited scene never saved) is saved or
+    // dropped as the user answers; false when the user cancels.
     bool PodeDescartar();
+    // The scene's name: its file's, else the example's, else "sem título".
+    QString NomeCena() const;
 
     void AtualizaTitulo();
     void Retraduz();
@@ -62,6 +64,8 @@ class TArquivos : public QObject {
     bool Exporta(const QString& caminho, const char* mensagem, const std::function<void()>& grava);
     // "Camera"'s redraw of a scene just put in place.
     void Redesenha();
+    // A picture's file name: the scene's name with sufixo, else padrao.
+    QString NomeSugerido(const char* padrao, const char* sufixo) const;
 
     QMainWindow* janela_;
     TDocumentoCena& documento_;
@@ -70,4 +74,5 @@ class TArquivos : public QObject {
     TArrastoPonto& arrasto_;
     TMensagens& mensagens_;
     TDocaExterna* doca_ = nullptr;
+    int exemplo_ = -1;  // the example the scene was put from, while no file holds it
 };

@@ -32,6 +32,11 @@ TResposta PerguntaReal(const QString& nomeArquivo) {
     return TResposta::Cancelar;
 }
 
+QString& Sugerido() {
+    static QString nome;
+    return nome;
+}
+
 QString EscolheReal(TDialogo dialogo, const QString& pasta) {
     const QString cenas = QCoreApplication::translate("Dialogos", "Cenas do Mavo 3D (*.mavo3d)");
     QFileDialog d(QApplication::activeWindow());
@@ -64,6 +69,7 @@ QString EscolheReal(TDialogo dialogo, const QString& pasta) {
             break;
         }
     }
+    if (!Sugerido().isEmpty()) d.selectFile(Sugerido());
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().constFirst();
 }
@@ -92,6 +98,11 @@ TResposta PerguntaSalvar(const QString& nomeArquivo) {
     return Pergunta()(nomeArquivo);
 }
 
-QString EscolheArquivo(TDialogo dialogo, const QString& pasta) {
+QString EscolheArquivo(TDialogo dialogo, const QString& pasta, const QString& nome) {
+    Sugerido() = nome;
     return Escolhe()(dialogo, pasta);
+}
+
+QString NomeArquivoSugerido() {
+    return Sugerido();
 }

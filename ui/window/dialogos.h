@@ -19,4 +19,7 @@ void DefinePerguntaSalvar(TPerguntaSalvar pergunta);
 void DefineEscolheArquivo(TEscolheArquivo escolhe);
 
 TResposta PerguntaSalvar(const QString& nomeArquivo);
-QString EscolheArquivo(TDialogo dialogo, const QString& pasta);
+// nome, when given, is the name the dialog's name box suggests.
+QString EscolheArquivo(TDialogo dialogo, const QString& pasta, const QString& nome = {});
+// The name the dialog open now (or last) suggested.
+QString NomeArquivoSugerido();

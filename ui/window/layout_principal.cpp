@@ -17,6 +17,7 @@
 #include "ui/edit/caixas_ponto.h"
 #include "ui/edit/menu_editar.h"
 #include "ui/exercicio/exercicios.h"
+#include "ui/inspetor/copia.h"
 #include "ui/inspetor/folha_ponto.h"
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
@@ -152,8 +153,19 @@ void TPrincipal::MontaPartes() {
     Auxilios->LigaFolha(*FolhaSuperficie);
     AoVivo = new TCameraAoVivo(Documento, *Passos, *mensagens, this);
     auto* largura = new TLarguraJanela(this);
+    largura->DefineAreas(centralWidget(), LPanel, Panel2);
     Doca = new TDocaExterna(this, Documento, *Imagem, *largura, this);
     Leitura = new TLeituraInspetor(*Inspetor, *FolhaPonto, Panel2, *largura, this);
+    Leitura->CopiaInspetor->Copiado = [this, mensagens](const QString& texto) {
+        // its first line says what it was; the rest follows on the clipboard
+        QString inicio = texto.section(QLatin1Char('\n'), 0, 0);
+        inicio.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        if (inicio.size() > 60) inicio = inicio.left(60);
+        if (inicio.size() < texto.size()) inicio += QStringLiteral("…");
+        mensagens->Mostra(Leitura->CopiaInspetor, std::function<QString()>([inicio] {
+                              return TPrincipal::tr("Copiado: %1").arg(inicio);
+                          }));
+    };
     CameraDigitada = new TCameraDigitada(*Inspetor, this);
     connect(CameraDigitada, &TCameraDigitada::PoeCamera, this,
             [this](const std::array<int, 3>& camera) {
@@ -195,6 +207,8 @@ void TPrincipal::MontaMenu() {
     Doca->Monta(exibir);
     Auxilios->MontaPerspectiva(exibir);
     Leitura->Monta(exibir);
+    connect(Leitura->ValoresCompletos1, &QAction::toggled, FolhaSuperficie,
+            &TFolhaSuperficie::DefineCompletos);
     CameraDigitada->MontaPredefinidas(exibir);
     Ampliacao->Monta(exibir, this);
     Auxilios->MontaAuxilios(exibir);
@@ -208,7 +222,7 @@ void TPrincipal::MontaStatus() {
     Status->setSizeGripEnabled(false);
     Status->setFixedHeight(19);
     for (int i = 0; i < 4; ++i) {
-        auto* p = new QLabel(Status);
+        auto* p = i < 3 ? new QLabel(Status) : CriaPainelMensagens(Status);
         p->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i < 3) {

@@ -113,7 +113,8 @@ void TPrincipal::Liga() {
         PoeBarras(Documento.Dados().Camera);
         for (QLineEdit* e : {PtControleX, PtControleY, PtControleZ}) e->clear();
         SelCoord->setText(QStringLiteral("[i,j]"));
-        AutoDimensiona(SelCoord);
+        AutoDimensionaAoLado(CamPanel->findChild<QLabel*>(QStringLiteral("SelLabel")), SelCoord, 8,
+                             48);
     });
     connect(&Documento, &TDocumentoCena::EstadoRestaurado, this,
             [this] { Executa([this] { Passos->RedesenhaComoSetar(); }); });
@@ -136,6 +137,7 @@ void TPrincipal::showEvent(QShowEvent* evento) {
     if (ativado_) return;
     ativado_ = true;
     ColocaNaTela(this);
+    ColocaComMoldura(this);
     // the window system may add its frame only once the window is up: checked once more then
     QMetaObject::invokeMethod(
         this,

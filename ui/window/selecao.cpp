@@ -66,8 +66,10 @@ void TPrincipal::MostraSelecionado() {
     PtControleX->setText(QString::fromStdString(TextoNumero(p.x)));
     PtControleY->setText(QString::fromStdString(TextoNumero(p.y)));
     PtControleZ->setText(QString::fromStdString(TextoNumero(p.z)));
+    for (QLineEdit* e : {PtControleX, PtControleY, PtControleZ}) e->setCursorPosition(0);
     SelCoord->setText(QStringLiteral("[%1,%2]").arg(Cena.SelI).arg(Cena.SelJ));
-    AutoDimensiona(SelCoord);
+    // "Ponto[i,j]" whole within its panel, at the designed places where it fits
+    AutoDimensionaAoLado(CamPanel->findChild<QLabel*>(QStringLiteral("SelLabel")), SelCoord, 8, 48);
 }
 
 void TPrincipal::SpBtSelClick() {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "geometry/erros.h"
+#include "render/aids/rede_controle.h"
 #include "render/canvas/canvas_raster.h"
+#include "render/scene/eixos.h"
 #include "render/tela.h"
 #include "surface/bezier.h"
 #include "tests/render/canvas/canvas_gravador.h"
@@ -187,5 +189,28 @@ TEST(DesenhaControle, DiscoCresceComAEscala) {
         EXPECT_EQ(e[0].c, c.x + c.raio) << c.k;
         EXPECT_EQ(e[0].b, 200 - c.raio) << c.k;
         EXPECT_EQ(e[0].d, 200 + c.raio) << c.k;
+    }
+}
+
+// Zoomed by k, the "[i,j]" labels grow as the axis letters do: R(11k) pixels high, R(4k) right
+// of and R(15k) above their point.
+TEST(DesenhaRotulos, CrescemComAEscala) {
+    const struct {
+        double k;
+        int altura;
+        std::int64_t dx, dy;
+    } casos[] = {{1, 11, 4, 15}, {2, 22, 8, 30}, {3, 33, 12, 45}};
+    const TRede rede = RedeProjetadaDistinta();
+    for (const auto& c : casos) {
+        const TTamanho visao{1000, 800, c.k};
+        CanvasGravador g;
+        DesenhaRotulos(g, visao, rede, {});
+        EXPECT_EQ(g.fonte.Altura, c.altura) << c.k;
+        const auto textos = g.Apenas(Tipo::TextOut);
+        ASSERT_EQ(textos.size(), 16u);
+        const TPixel s = PontoTela(rede(1, 1).x, rede(1, 1).y, visao);
+        EXPECT_EQ(textos[0].texto, "[1,1]");
+        EXPECT_EQ(textos[0].a, s.x + c.dx) << c.k;
+        EXPECT_EQ(textos[0].b, s.y - c.dy) << c.k;
     }
 }

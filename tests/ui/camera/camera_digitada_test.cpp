@@ -143,7 +143,9 @@ class TesteCameraDigitada : public QObject {
         QCOMPARE(erros.caixas.size(), 1);
         QCOMPARE(erros.caixas[0].second, mensagem);
         QVERIFY(Estado(*janela) == antes);
-        QCOMPARE(janela->Inspetor->CamY->text(), y);  // kept for mending
+        // the box shows the camera that stays, once the message is read
+        QCOMPARE(janela->Inspetor->CamY->text(), QStringLiteral("800"));
+        QCOMPARE(janela->Inspetor->CamX->text(), QStringLiteral("700"));
     }
 
     // A camera the pipeline cannot use fails as "Camera" does, with the bars moved.

@@ -133,6 +133,10 @@ class TesteCopia : public QObject {
             const QString linhas = Linhas(texto, g.rotulo);
             QCOMPARE(linhas.count('\n'), 4);
             QCOMPARE(Area(), linhas);
+            // the status bar says what went: the first row, the rest to follow
+            const QString primeira = linhas.section('\n', 0, 0).replace('\t', ' ');
+            QVERIFY2(j.StatusPanels[3]->text().startsWith("Copiado: " + primeira.left(60)),
+                     qPrintable(j.StatusPanels[3]->text()));
             QVERIFY(j.Leitura->CopiaInspetor->Copia(g.grade, TCopia::Latex));
             const QString matriz = Area();
             QVERIFY2(latex.contains("\\[ " + g.latex + " = " + matriz + "\\]\n"),

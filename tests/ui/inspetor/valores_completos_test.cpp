@@ -6,15 +6,19 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "geometry/texto_numero.h"
 #include "language/configuracao.h"
+#include "render/aids/construcao_desenho.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspetor/folha_ponto.h"
+#include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/view/visao_widget.h"
@@ -302,6 +306,45 @@ class TesteValoresCompletos : public QObject {
         const QList<QImage> depois = Folhas(j);
         for (int k = 0; k < antes.size(); ++k)
             QVERIFY2(depois[k] == antes[k], qPrintable(QString("sheet %1").arg(k)));
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // On, the "Superfície" sheet shows every value whole under x, y, z headings, each level's
+    // rows keyed with the colour the view draws the level in; off, it is as designed again.
+    void superficieLegivel() {
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        Camera(j, 1000, 500, 2000);
+        Liga(j, true);
+        QTableWidget* g = j.FolhaSuperficie->ConstrucaoGrid;
+        QVERIFY(g);
+        QVERIFY(!g->horizontalHeader()->isHidden());
+        QCOMPARE(g->horizontalHeaderItem(1)->text(), QStringLiteral("x"));
+        QCOMPARE(g->horizontalHeaderItem(3)->text(), QStringLiteral("z"));
+        const QFontMetrics fm(g->font());
+        int niveis = 0;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (const QTableWidgetItem* i = g->item(r, c))
+                    QVERIFY2(fm.horizontalAdvance(i->text()) < g->columnWidth(c),
+                             qPrintable(i->text()));
+            const QString rotulo = g->item(r, 0)->text();
+            if (rotulo.size() > 1 && (rotulo[0] == 's' || rotulo[0] == 't') &&
+                rotulo[1].isDigit()) {
+                // the first direction's steps 1 to 3, then the other's
+                const bool primeira = rotulo[0] == (j.Cena.SPrimeiro ? 's' : 't');
+                const int n = (primeira ? 0 : 3) + rotulo[1].digitValue() - 1;
+                const TCor cor = CoresNiveis[static_cast<std::size_t>(n)];
+                QCOMPARE(g->item(r, 0)->data(Qt::DecorationRole).value<QColor>(),
+                         QColor(int(Vermelho(cor)), int(Verde(cor)), int(Azul(cor))));
+                ++niveis;
+            }
+        }
+        QVERIFY(niveis >= 6);
+        Liga(j, false);
+        QVERIFY(g->horizontalHeader()->isHidden());
+        QCOMPARE(g->columnWidth(1), 118);
+        QVERIFY(!g->item(0, 0)->data(Qt::DecorationRole).isValid());
         QVERIFY(erros.caixas.isEmpty());
     }
 

@@ -26,8 +26,8 @@
 #include "render/outside/vista_orbita.h"
 #include "render/projecao.h"
 #include "render/scene/marcadores.h"
-#include "tests/programa.h"
 #include "tests/limite_tempo.h"
+#include "tests/programa.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
@@ -543,6 +543,53 @@ class TesteVistaExterna : public QObject {
         QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32),
                  Externa(*janela).convertToFormat(QImage::Format_RGB32));
         QVERIFY(janela->StatusPanels[3]->text().endsWith(png));
+    }
+
+    // "--idioma en" draws the legend the window shows in English, and nothing else differs
+    // from the Portuguese picture; the export dialog suggests a name.
+    void legendaNoIdiomaPedido() {
+        QTemporaryDir pasta;
+        Camera(*janela, 900, 700, 1300);
+        Abre();
+        const QSize t = janela->Doca->VistaExterna->Visao->size();
+        const QString tamanho = QStringLiteral("%1x%2").arg(t.width()).arg(t.height());
+        for (const char* idioma : {"pt", "en"}) {
+            const TSaidaPrograma s = RodaPrograma(
+                MAVO3D,
+                {"--idioma", idioma, "--exportar-externa", QStringLiteral("%1.png").arg(idioma),
+                 "--camera", "900,700,1300", "--tamanho", tamanho},
+                {}, pasta.path());
+            QCOMPARE(s.status, 0);
+        }
+        const QImage pt = QImage(pasta.filePath("pt.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage en = QImage(pasta.filePath("en.png")).convertToFormat(QImage::Format_RGB32);
+        const int legenda = AlturaLegenda({t.width(), t.height()}, false, true);
+        QVERIFY(pt.copy(0, 0, pt.width(), legenda) != en.copy(0, 0, en.width(), legenda));
+        QCOMPARE(pt.copy(0, legenda, pt.width(), pt.height() - legenda),
+                 en.copy(0, legenda, en.width(), en.height() - legenda));
+        QCOMPARE(Externa(*janela).convertToFormat(QImage::Format_RGB32), pt);
+        janela->IdiomaIngles1->trigger();
+        QApplication::processEvents();
+        QCOMPARE(Externa(*janela).convertToFormat(QImage::Format_RGB32), en);
+        janela->IdiomaPortugues1->trigger();
+
+        // the export suggests a name, and its message follows the language
+        QString sugerido;
+        const QString png = pasta.filePath("x.png");
+        DefineEscolheArquivo([&sugerido, &png](TDialogo, const QString&) {
+            sugerido = NomeArquivoSugerido();
+            return png;
+        });
+        janela->Doca->VistaExterna->Visao->ExportarExterna1->trigger();
+        DefineEscolheArquivo({});
+        QCOMPARE(sugerido, QStringLiteral("vista_externa.png"));
+        QCOMPARE(janela->StatusPanels[3]->text(), "Vista externa exportada para " + png);
+        janela->IdiomaIngles1->trigger();
+        QApplication::processEvents();
+        QCOMPARE(janela->StatusPanels[3]->text(), "Outside view exported to " + png);
+        janela->IdiomaPortugues1->trigger();
+        QApplication::processEvents();
+        QCOMPARE(janela->StatusPanels[3]->text(), "Vista externa exportada para " + png);
     }
 
     // Closing the floating window by its own button unchecks the menu item.

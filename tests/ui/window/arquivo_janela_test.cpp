@@ -157,15 +157,64 @@ class TesteArquivoJanela : public QObject {
         QCOMPARE(itens[7], janela->Sair1);
     }
 
-    // With no file in play nothing of this shows: the title and closing are as ever.
+    // With no file in play the title is as ever; a camera moved is no work to lose, but a
+    // colour changed in a scene never saved is, and closing asks first.
     void semArquivoComoAntes() {
         QCOMPARE(janela->windowTitle(), Titulo());
         Camera(*janela, 100, 200, 300);
+        QVERIFY(janela->close());
+        QVERIFY(perguntas.isEmpty());
+        janela->show();
         Cor(*janela, RGB(1, 2, 3), Qt::LeftButton);
         QVERIFY(!janela->isWindowModified());
         QCOMPARE(janela->windowTitle(), Titulo());
-        QVERIFY(janela->close());
-        QVERIFY(perguntas.isEmpty());
+        QVERIFY(!janela->close());
+        QCOMPARE(perguntas, QStringList{"sem título"});
+    }
+
+    // Closing, opening a file or an example asks before the scene's work is lost: an example
+    // or a file with a change; an example as it was opened, or put back by undo, asks nothing.
+    void perguntaAntesDePerder_data() {
+        QTest::addColumn<bool>("arquivo");
+        QTest::addColumn<int>("mudanca");  // 0 none, 1 a colour, 2 a colour undone
+        QTest::addColumn<QString>("pergunta");
+        QTest::newRow("exemplo mudado") << false << 1 << "Calombo";
+        QTest::newRow("arquivo mudado") << true << 1 << "aula.mavo3d";
+        QTest::newRow("exemplo intacto") << false << 0 << "";
+        QTest::newRow("exemplo desfeito") << false << 2 << "";
+    }
+    void perguntaAntesDePerder() {
+        QFETCH(bool, arquivo);
+        QFETCH(int, mudanca);
+        QFETCH(QString, pergunta);
+        TPrincipal& j = *janela;
+        if (arquivo) {
+            GravaCena(pasta.filePath("aula.mavo3d"), CenaPadrao());
+            QVERIFY(j.Arquivos->AbreCena(pasta.filePath("aula.mavo3d")));
+        } else {
+            j.Arquivos->AbreExemplo(2);
+        }
+        if (mudanca > 0) Cor(j, RGB(1, 2, 3), Qt::LeftButton);
+        if (mudanca == 2) j.Editar->Desfazer1->trigger();
+        const TDadosCena antes = j.Documento.Dados();
+        const QStringList esperadas = pergunta.isEmpty() ? QStringList{} : QStringList{pergunta};
+        // cancelled: nothing closes, nothing is opened
+        QCOMPARE(j.close(), pergunta.isEmpty());
+        QCOMPARE(perguntas, esperadas);
+        if (pergunta.isEmpty()) return;
+        perguntas.clear();
+        j.Arquivos->Exemplos1->actions()[1]->trigger();
+        QCOMPARE(perguntas, esperadas);
+        QVERIFY(j.Documento.Dados() == antes);
+        // "Salvar": a scene never saved asks for its name first, and is kept there
+        resposta = TResposta::Salvar;
+        escolha = pasta.filePath("salva.mavo3d");
+        dialogos.clear();
+        QVERIFY(j.close());
+        QCOMPARE(dialogos, arquivo ? QList<int>{} : QList<int>{int(TDialogo::SalvarCena)});
+        const QString onde = arquivo ? pasta.filePath("aula.mavo3d") : escolha;
+        QVERIFY(LeCena(onde) == antes);
+        QVERIFY(erros.caixas.isEmpty());
     }
 
     void salvarEAbrirMesmaCena_data() {

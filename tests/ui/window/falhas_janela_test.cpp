@@ -3,7 +3,9 @@
 // and the view's width when the inspector opens wide.
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -180,6 +182,41 @@ class TesteFalhasJanela : public QObject {
         QCOMPARE(Texto(p.x) + " | " + Texto(p.y) + " | " + Texto(p.z),
                  Texto(original.x) + " | " + Texto(original.y) + " | " + Texto(original.z));
         QCOMPARE(caixas, Texto(p.x) + " | " + Texto(p.y) + " | " + Texto(p.z));
+    }
+
+    // After a drag the boxes show the start of each long value, whole in their tooltips; the
+    // "Ponto[i,j]" caption fits its panel.
+    void caixasMostramOInicio() {
+        TGravadorErros erros;
+        auto j = JanelaMostrada();
+        const QPoint de = Ponto(PixelMarcador(*j, 3, 4)) + j->Visao->Canto();
+        QTest::mousePress(j->Visao, Qt::LeftButton, {}, de);
+        for (int k = 1; k <= 5; ++k) {
+            QMouseEvent move(QEvent::MouseMove, de + QPoint(7 * k, 3 * k),
+                             j->Visao->mapToGlobal(de + QPoint(7 * k, 3 * k)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(j->Visao, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(j->Visao, Qt::LeftButton, {}, de + QPoint(35, 15));
+        QApplication::processEvents();
+        const TPonto p = j->Cena.RedeControle(3, 4);
+        const double valores[] = {p.x, p.y, p.z};
+        bool longo = false;
+        int k = 0;
+        for (QLineEdit* e : {j->PtControleX, j->PtControleY, j->PtControleZ}) {
+            QCOMPARE(e->text(), Texto(valores[k++]));
+            QCOMPARE(e->toolTip(), e->text());
+            longo = longo || e->fontMetrics().horizontalAdvance(e->text()) > e->width();
+            QCOMPARE(e->cursorPosition(), 0);
+            e->repaint();
+            QCOMPARE(e->cursorPositionAt(QPoint(e->contentsRect().left() + 3, e->height() / 2)), 0);
+        }
+        QVERIFY(longo);  // the drag left digits to hide
+        const QLabel* rotulo = j->SelCoord;
+        QVERIFY(rotulo->geometry().right() < rotulo->parentWidget()->contentsRect().right() + 1);
+        QVERIFY(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <= rotulo->width());
+        QVERIFY(erros.caixas.isEmpty());
     }
 
     void pixelDeSNaFolha_data() {
