@@ -948,6 +948,166 @@
         <source>Vista externa exportada para %1</source>
         <translation>Outside view exported to %1</translation>
     </message>
+    <message>
+        <source>Ampliar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduzir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista: o ponto de controle vizinho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roda do mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista: ampliação em torno do ponteiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Botão do meio ou Espaço + arrastar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista: desloca a imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O controle seguinte, o anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caixas do ponto: Setar; botões: pressiona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setas, Enter, Shift+Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paleta: a cor sob o teclado; escolhe a cor da frente, do fundo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setas, +, −, Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista externa: gira, aproxima, afasta, ângulos iniciais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista externa: desfaz o arrasto da câmera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt + letra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre o menu da letra sublinhada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teclas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O que fazem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atalhos do teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Mavo 3D - Curvas Bézier %1&lt;/h3&gt;&lt;p&gt;Um programa para estudar a transformação de visão em 3D (câmera, ponto de visão, projeção perspectiva, coordenadas de tela) e as superfícies bicúbicas de Bézier com a construção de de Casteljau.&lt;/p&gt;&lt;p&gt;Licença MIT. Qt %2.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sobre o Mavo 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u</source>
+        <comment>Alt+letra: Ajuda</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>letra: Atalhos do teclado</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letra: Sobre o Mavo 3D</comment>
+        <translation type="unfinished">S</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <comment>letra: Recentes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <comment>letra: Centralizar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não existe mais; foi tirado de &quot;Recentes&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n arquivos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>isto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não se abre %1: solte um arquivo de cena (.mavo3d).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TVistaExterna</name>

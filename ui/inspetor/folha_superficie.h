@@ -37,6 +37,8 @@ class TFolhaSuperficie : public QObject {
     // Shows the construction for the scene as it stands (no-op until built).
     void Atualiza();
     void Retraduz();
+    // The document's parameters and order, put from elsewhere (a file's view): shown.
+    void ParametrosPostos();
     // S(s, t) while "Seguir na folha Ponto" is checked.
     std::optional<TPonto> PontoSeguido() const;
 

@@ -1,5 +1,7 @@
 #include "ui/view/imagem_visao.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "document/documento_cena.h"
@@ -15,12 +17,18 @@ namespace {
 
 bool Igual(const TTamanho& a, const TTamanho& b) {
     return a.Largura == b.Largura && a.Altura == b.Altura && a.Escala == b.Escala &&
-           a.Razao == b.Razao;
+           a.Razao == b.Razao && a.Dx == b.Dx && a.Dy == b.Dy;
 }
 
 bool MesmoVetor(const TVetor& a, const TVetor& b) {
     return a.Dimensao == b.Dimensao &&
            std::memcmp(a.Elem.data(), b.Elem.data(), sizeof a.Elem) == 0;
+}
+
+// A pan far beyond any picture is of no use; held so that no sum of pixels can overflow.
+TPixel LimitaDeslocamento(TPixel d) {
+    constexpr std::int64_t limite = std::int64_t{1} << 30;
+    return {std::clamp(d.x, -limite, limite), std::clamp(d.y, -limite, limite)};
 }
 
 }  // namespace
@@ -42,8 +50,11 @@ Canvas& TImagemVisao::Desenho() {
 }
 
 TTamanho TImagemVisao::TamanhoAtual() const {
-    return TamanhoDaVisao(visao_->width(), visao_->height(), ampliacao_,
-                          visao_->devicePixelRatioF());
+    TTamanho t =
+        TamanhoDaVisao(visao_->width(), visao_->height(), ampliacao_, visao_->devicePixelRatioF());
+    t.Dx = deslocamento_.x;
+    t.Dy = deslocamento_.y;
+    return t;
 }
 
 void TImagemVisao::CriaImagem(TTamanho t) {
@@ -58,12 +69,31 @@ void TImagemVisao::CriaImagem(TTamanho t) {
     tamanho_ = t;
 }
 
-bool TImagemVisao::DefineAmpliacao(int percentual) {
+bool TImagemVisao::DefineAmpliacao(int percentual, std::optional<TPixel> fixo) {
     if (!AmpliacaoValida(percentual)) return false;
     if (percentual == ampliacao_) return true;
+    const TPixel centro{tamanho_.Largura / 2 + tamanho_.Dx, tamanho_.Altura / 2 + tamanho_.Dy};
+    if (deslocamento_.x != 0 || deslocamento_.y != 0 || fixo) {
+        const TPixel f = fixo.value_or(TPixel{tamanho_.Largura / 2, tamanho_.Altura / 2});
+        const long double razao = static_cast<long double>(percentual) / ampliacao_;
+        // the projected point under f, at the new scale, lands on f again
+        const auto eixo = [razao](std::int64_t pixel, std::int64_t origem) {
+            const long double d = static_cast<long double>(pixel - origem) * razao;
+            return pixel - static_cast<std::int64_t>(std::nearbyint(d));
+        };
+        deslocamento_ = LimitaDeslocamento({eixo(f.x, centro.x) - tamanho_.Largura / 2,
+                                            eixo(f.y, centro.y) - tamanho_.Altura / 2});
+    }
     ampliacao_ = percentual;
     Refaz(true);
     return true;
+}
+
+void TImagemVisao::DefineDeslocamento(TPixel deslocamento) {
+    deslocamento = LimitaDeslocamento(deslocamento);
+    if (deslocamento.x == deslocamento_.x && deslocamento.y == deslocamento_.y) return;
+    deslocamento_ = deslocamento;
+    Refaz(true);
 }
 
 void TImagemVisao::Desenhou(TSequencia sequencia) {

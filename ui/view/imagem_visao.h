@@ -35,8 +35,13 @@ class TImagemVisao : public QObject {
     // The image's size in device pixels, with its scale k = zoom × device pixel ratio.
     TTamanho Tamanho() const { return tamanho_; }
     int Ampliacao() const { return ampliacao_; }
-    // A zoom of Ampliacoes: the picture is drawn again at once. False for any other value.
-    bool DefineAmpliacao(int percentual);
+    // A zoom of Ampliacoes: the picture is drawn again at once, the scene's point under the
+    // image pixel fixo (the image's centre when none) kept under it. False for any other value.
+    bool DefineAmpliacao(int percentual, std::optional<TPixel> fixo = std::nullopt);
+    // The pan: where the picture's origin is, in image pixels off the image's centre. A new
+    // one draws the picture again at once; (0, 0) is the design's.
+    TPixel Deslocamento() const { return {tamanho_.Dx, tamanho_.Dy}; }
+    void DefineDeslocamento(TPixel deslocamento);
 
     // The image made at the view's size; the picture starts there.
     void Cria();
@@ -84,6 +89,7 @@ class TImagemVisao : public QObject {
     std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG
     TTamanho tamanho_;
     int ampliacao_ = 100;
+    TPixel deslocamento_;
     TSequencia sequencia_ = TSequencia::Criacao;
     std::optional<TVetor> cameraDesenhada_;  // of the picture's sequence
     std::optional<std::pair<TVetor, TVetor>> tentada_, camera_;

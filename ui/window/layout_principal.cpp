@@ -24,14 +24,20 @@
 #include "ui/view/ampliacao.h"
 #include "ui/view/imagem_visao.h"
 #include "ui/view/lugar_janela.h"
+#include "ui/view/menu_contexto.h"
+#include "ui/view/navegacao.h"
 #include "ui/view/passos_cena.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/alinhamento.h"
 #include "ui/widgets/caixas.h"
 #include "ui/widgets/controles.h"
 #include "ui/widgets/legendas.h"
+#include "ui/window/ajuda.h"
 #include "ui/window/arquivos.h"
 #include "ui/window/mensagens.h"
+#include "ui/window/recentes.h"
+#include "ui/window/soltar.h"
+#include "ui/window/vista_arquivo.h"
 #include "ui/window/principal.h"
 
 namespace {
@@ -161,12 +167,22 @@ void TPrincipal::MontaPartes() {
             });
     Ampliacao = new TMenuAmpliacao(*Imagem, this);
     Arquivos = new TArquivos(this, Documento, *Passos, *Imagem, *Arrasto, *mensagens, this);
+    Navegacao = new TNavegacaoVisao(Visao, *Imagem, *Ampliacao, *Arrasto, this);
+    MenuVisao = new TMenuContextoVisao(Visao, *Imagem, this);
+    Ajuda = new TMenuAjuda(this);
+    Recentes = new TRecentes(Documento, *Arquivos, *mensagens, this);
+    Soltar = new TSoltarArquivo(this, *Arquivos, *mensagens);
+    VistaArquivo = new TVistaArquivo(Documento, *Imagem, *Ampliacao, *Auxilios, *Doca,
+                                     *FolhaSuperficie, this);
+    Arquivos->VistaAtual = [this] { return VistaArquivo->Atual(); };
+    Arquivos->PoeVista = [this](const TVistaCena& vista) { VistaArquivo->Aplica(vista); };
 }
 
 void TPrincipal::MontaMenu() {
     QMenu* arquivo = Arquivo1 = menuBar()->addMenu(QString());
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
     Arquivos->Monta(arquivo, *Doca);
+    Recentes->Monta(arquivo);
     Sair1 = arquivo->addAction(QString());
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Editar->Monta(menuBar());
@@ -185,8 +201,15 @@ void TPrincipal::MontaMenu() {
     Leitura->Monta(exibir);
     CameraDigitada->MontaPredefinidas(exibir);
     Ampliacao->Monta(exibir, this);
+    Navegacao->Monta(exibir);
     Auxilios->MontaAuxilios(exibir);
     MontaIdioma(exibir);
+    Ajuda->Monta(menuBar());
+    MenuVisao->Monta({Camera1, nullptr, Auxilios->PerspectivaTotal1, Auxilios->RedeControle1,
+                      Auxilios->RotulosPontos1, Auxilios->Construcao1, nullptr,
+                      Ampliacao->AmpliacaoMais1, Ampliacao->AmpliacaoMenos1,
+                      Ampliacao->Ampliacao100, Navegacao->Centralizar1, nullptr,
+                      Arquivos->ExportarImagem1});
 }
 
 void TPrincipal::MontaStatus() {

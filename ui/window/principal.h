@@ -37,10 +37,16 @@ class TForma;
 class TImagemVisao;
 class TInspetor;
 class TLeituraInspetor;
+class TMenuAjuda;
 class TMenuAmpliacao;
+class TMenuContextoVisao;
 class TMenuEditar;
+class TNavegacaoVisao;
 class TPassosCena;
+class TRecentes;
+class TSoltarArquivo;
 class TVisao;
+class TVistaArquivo;
 
 class TPrincipal : public QMainWindow {
     // the window's captions are translated under its own name
@@ -131,6 +137,12 @@ class TPrincipal : public QMainWindow {
     TLeituraInspetor* Leitura = nullptr;
     TMenuAmpliacao* Ampliacao = nullptr;
     TDocaExterna* Doca = nullptr;
+    TNavegacaoVisao* Navegacao = nullptr;
+    TMenuContextoVisao* MenuVisao = nullptr;
+    TMenuAjuda* Ajuda = nullptr;
+    TRecentes* Recentes = nullptr;
+    TSoltarArquivo* Soltar = nullptr;
+    TVistaArquivo* VistaArquivo = nullptr;
 
   protected:
     void showEvent(QShowEvent* evento) override;
