@@ -91,6 +91,25 @@ void DesenhaPosicaoCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bo
                    SomaSatura(s->y, r + 1));
 }
 
+void DesenhaCoordenadasCamera(Canvas& tela, TTamanho visao, const TMatriz& final,
+                              bool perspectiva, const TPonto& posicao) {
+    const std::optional<TPixel> s = Pixel(posicao, final, visao, perspectiva);
+    if (!s) return;
+    // the bars' integers, as the status bar writes them; a camera off them keeps a decimal
+    const auto numero = [](double v) {
+        const double r = std::nearbyint(v);
+        return r == v && std::fabs(r) < 1e15 ? QString::number(static_cast<long long>(r))
+                                             : QString::number(v, 'f', 1);
+    };
+    const QString texto = QStringLiteral("(%1, %2, %3)")
+                              .arg(numero(posicao.x), numero(posicao.y), numero(posicao.z));
+    tela.DefineCorPincel(RGB(255, 255, 255));
+    tela.DefineFonte({"MS Sans Serif", static_cast<int>(Escalado(visao, 11)), false,
+                      CorCameraMundo});
+    const std::int64_t d = Escalado(visao, 6);
+    tela.TextOut(SomaSatura(s->x, d), SomaSatura(s->y, d), texto.toStdString());
+}
+
 void DesenhaVisada(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
                    const TCameraMundo& camera) {
     const TPonto& c = camera.Posicao;

@@ -44,6 +44,10 @@ std::array<TPonto, 4> CantosJanela(const TCameraMundo& camera, TTamanho janela);
 // The drawers below place points through final (the outside camera's matrix), divided by w
 // with perspectiva, where a segment with an end that has no place is left out.
 
+// The camera's coordinates "(x, y, z)" below and to the right of its marker.
+void DesenhaCoordenadasCamera(Canvas& tela, TTamanho visao, const TMatriz& final,
+                              bool perspectiva, const TPonto& posicao);
+
 // A small filled square on the camera's position.
 void DesenhaPosicaoCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
                           const TPonto& posicao);

@@ -227,6 +227,9 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
            }) &&
            tudo;
     tudo = Parte([&] {
+               // under the arrows and their letters, which must stay readable
+               if (extras.Legenda)
+                   DesenhaCoordenadasCamera(tela, visao, final, persp, camera.Posicao);
                DesenhaVisada(tela, visao, final, persp, camera);
                DesenhaEixosCamera(tela, visao, final, persp, camera, ComprimentoSetas(orbita),
                                   janela);
@@ -235,6 +238,6 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
            tudo;
     if (extras.Legenda)
         DesenhaLegenda(tela, visao, *extras.Legenda, TemRaio(cena, camera),
-                       !cena.PerspectivaTotal);
+                       !cena.PerspectivaTotal, cena.CorFundo, cena.CorFrente);
     return tudo;
 }

@@ -20,6 +20,7 @@
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/inspetor/leitura.h"
+#include "ui/outside/arrasto_camera.h"
 #include "ui/outside/doca_externa.h"
 #include "ui/view/ampliacao.h"
 #include "ui/view/imagem_visao.h"
@@ -176,6 +177,8 @@ void TPrincipal::MontaPartes() {
                                      *FolhaSuperficie, this);
     Arquivos->VistaAtual = [this] { return VistaArquivo->Atual(); };
     Arquivos->PoeVista = [this](const TVistaCena& vista) { VistaArquivo->Aplica(vista); };
+    ArrastoCamera = new TArrastoCamera(Doca->VistaExterna, Cena, {TrackBarX, TrackBarY, TrackBarZ},
+                                       SpeedButton1, *AoVivo, this);
 }
 
 void TPrincipal::MontaMenu() {

@@ -24,6 +24,7 @@ class QSlider;
 class QStatusBar;
 class QToolButton;
 class TArquivos;
+class TArrastoCamera;
 class TArrastoPonto;
 class TAuxilios;
 class TCaixaPintura;
@@ -143,6 +144,7 @@ class TPrincipal : public QMainWindow {
     TRecentes* Recentes = nullptr;
     TSoltarArquivo* Soltar = nullptr;
     TVistaArquivo* VistaArquivo = nullptr;
+    TArrastoCamera* ArrastoCamera = nullptr;
 
   protected:
     void showEvent(QShowEvent* evento) override;
