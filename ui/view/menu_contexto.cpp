@@ -22,12 +22,14 @@ void TMenuContextoVisao::Monta(const QList<QAction*>& itens) {
     MenuVisao1 = new QMenu(visao_);
     MenuVisao1->setObjectName(QStringLiteral("MenuVisao1"));
     for (QAction* a : itens) {
-        if (a)
+        if (a) {
             MenuVisao1->addAction(a);
-        else
+            a->setShortcutVisibleInContextMenu(true);
+        } else
             MenuVisao1->addSeparator();
     }
     MenuVisao1->addAction(CopiarImagem1);
+    CopiarImagem1->setShortcutVisibleInContextMenu(true);
     visao_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(visao_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { Mostra(p); });

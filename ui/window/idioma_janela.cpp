@@ -26,6 +26,7 @@
 #include "ui/view/navegacao.h"
 #include "ui/widgets/legendas.h"
 #include "ui/window/ajuda.h"
+#include "ui/window/dicas.h"
 #include "ui/window/arquivos.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"
@@ -102,6 +103,7 @@ void TPrincipal::RetraduzLegendas() {
     FolhaPonto->Retraduz();
     Editar->Retraduz();
     FolhaSuperficie->Retraduz();
+    TDicas::Poe(*this);
 }
 
 // Each caption's letter is chosen with the caption, in each language; the parts give theirs.

@@ -76,8 +76,8 @@ void TRecentes::MontaItens() {
         nome.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* a = Recentes1->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(nome));
         a->setObjectName(QStringLiteral("Recente%1").arg(k + 1));
-        a->setToolTip(c);
-        a->setStatusTip(c);
+        a->setToolTip(tr("Abre %1").arg(c));
+        a->setStatusTip(a->toolTip());
         connect(a, &QAction::triggered, this, [this, c] { AbreRecente(c); });
     }
     Recentes1->setEnabled(!lista.isEmpty());
