@@ -1332,6 +1332,10 @@
         <source>Abre %1</source>
         <translation>Opens %1</translation>
     </message>
+    <message>
+        <source>Redesenha a vista da câmera das barras, como o botão &quot;Camera&quot;</source>
+        <translation>Redraws the view from the sliders&apos; camera, as the &quot;Camera&quot; button does</translation>
+    </message>
 </context>
 <context>
     <name>TVistaExterna</name>

@@ -227,13 +227,13 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
            }) &&
            tudo;
     tudo = Parte([&] {
-               // under the arrows and their letters, which must stay readable
-               if (extras.Legenda)
-                   DesenhaCoordenadasCamera(tela, visao, final, persp, camera.Posicao);
                DesenhaVisada(tela, visao, final, persp, camera);
                DesenhaEixosCamera(tela, visao, final, persp, camera, ComprimentoSetas(orbita),
                                   janela);
                DesenhaPosicaoCamera(tela, visao, final, persp, camera.Posicao);
+               if (extras.Legenda)
+                   DesenhaCoordenadasCamera(tela, visao, final, persp, camera,
+                                            ComprimentoSetas(orbita), janela);
            }) &&
            tudo;
     if (extras.Legenda)

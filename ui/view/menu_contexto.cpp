@@ -1,5 +1,6 @@
 #include "ui/view/menu_contexto.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,9 +19,12 @@ TMenuContextoVisao::TMenuContextoVisao(TVisao* visao, TImagemVisao& imagem, QWid
     connect(CopiarImagem1, &QAction::triggered, this, [this] { CopiarImagemClick(); });
 }
 
-void TMenuContextoVisao::Monta(const QList<QAction*>& itens) {
+void TMenuContextoVisao::Monta(QAbstractButton* camera, const QList<QAction*>& itens) {
     MenuVisao1 = new QMenu(visao_);
     MenuVisao1->setObjectName(QStringLiteral("MenuVisao1"));
+    CameraVisao1 = MenuVisao1->addAction(QString());
+    CameraVisao1->setObjectName(QStringLiteral("CameraVisao1"));
+    connect(CameraVisao1, &QAction::triggered, camera, &QAbstractButton::click);
     for (QAction* a : itens) {
         if (a) {
             MenuVisao1->addAction(a);
@@ -47,5 +51,6 @@ void TMenuContextoVisao::CopiarImagemClick() {
 }
 
 void TMenuContextoVisao::Retraduz() {
+    CameraVisao1->setText(tr("Camera"));
     CopiarImagem1->setText(tr("Copiar imagem"));
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QPoint;
@@ -19,14 +20,15 @@ class TMenuContextoVisao : public QObject {
 
   public:
     TMenuContextoVisao(TVisao* visao, TImagemVisao& imagem, QWidget* janela);
-    // The menu's items, in groups: a null item stands for a separator. "Copiar imagem" ends it.
-    void Monta(const QList<QAction*>& itens);
+    // The menu's items, in groups: a null item stands for a separator. "Camera" (the button
+    // camera presses) opens it, "Copiar imagem" ends it.
+    void Monta(QAbstractButton* camera, const QList<QAction*>& itens);
 
     void CopiarImagemClick();
     void Retraduz();
 
     QMenu* MenuVisao1 = nullptr;
-    QAction* CopiarImagem1 = nullptr;
+    QAction *CameraVisao1 = nullptr, *CopiarImagem1 = nullptr;
 
   private:
     void Mostra(const QPoint& ponto);

@@ -106,6 +106,8 @@ void TDicas::Poe(TPrincipal& j) {
         {QStringLiteral("IdiomaIngles1"), tr("Textos em inglês")},
         {QStringLiteral("Atalhos1"), tr("Lista todas as teclas do programa")},
         {QStringLiteral("Sobre1"), tr("Versão, licença e o que o programa ensina")},
+        {QStringLiteral("CameraVisao1"),
+         tr("Redesenha a vista da câmera das barras, como o botão \"Camera\"")},
         {QStringLiteral("CopiarImagem1"),
          tr("Põe a imagem da vista na área de transferência, nos pixels da tela")},
         {QStringLiteral("AmpliacaoMais1"), tr("Amplia a vista um passo")},

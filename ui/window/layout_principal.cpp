@@ -208,7 +208,7 @@ void TPrincipal::MontaMenu() {
     Auxilios->MontaAuxilios(exibir);
     MontaIdioma(exibir);
     Ajuda->Monta(menuBar());
-    MenuVisao->Monta({Camera1, nullptr, Auxilios->PerspectivaTotal1, Auxilios->RedeControle1,
+    MenuVisao->Monta(SpeedButton1, {Camera1, nullptr, Auxilios->PerspectivaTotal1, Auxilios->RedeControle1,
                       Auxilios->RotulosPontos1, Auxilios->Construcao1, nullptr,
                       Ampliacao->AmpliacaoMais1, Ampliacao->AmpliacaoMenos1,
                       Ampliacao->Ampliacao100, Navegacao->Centralizar1, nullptr,

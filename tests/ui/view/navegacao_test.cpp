@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
+#include <QSlider>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -143,6 +144,7 @@ class TesteNavegacao : public QObject {
         TPrincipal& j = *janela;
         QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
         const QList<QAction*> itens = j.MenuVisao->MenuVisao1->actions();
+        QCOMPARE(itens.value(0), j.MenuVisao->CameraVisao1);
         for (QAction* a : {j.Camera1, j.Auxilios->RedeControle1, j.Auxilios->RotulosPontos1,
                            j.Auxilios->Construcao1, j.Ampliacao->AmpliacaoMais1,
                            j.Ampliacao->AmpliacaoMenos1, j.Ampliacao->Ampliacao100,
@@ -165,6 +167,10 @@ class TesteNavegacao : public QObject {
         QCOMPARE(copiada.size(), vista.size());
         QCOMPARE(copiada.convertToFormat(QImage::Format_RGB32),
                  vista.convertToFormat(QImage::Format_RGB32));
+        // its "Camera" is the button's: the panned picture drawn again from the bars
+        j.TrackBarX->setValue(300);
+        j.MenuVisao->CameraVisao1->trigger();
+        QCOMPARE(j.Cena.PosCamera[1], 300.0);
     }
 };
 
