@@ -32,8 +32,8 @@ std::optional<std::array<double, 2>> Par(const Json& v, const char* campo, const
                                          const QString& regra, F dentro) {
     const auto it = v.find(campo);
     if (it == v.end()) return std::nullopt;
-    const bool forma = it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
-                       (*it)[1].is_number();
+    const bool forma =
+        it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number();
     if (!forma) Falha(nome, Nome(campo) + QStringLiteral(" must be a list of 2 numbers ") + regra);
     const std::array<double, 2> p{(*it)[0].get<double>(), (*it)[1].get<double>()};
     for (int k = 0; k < 2; ++k)
@@ -87,13 +87,12 @@ TVistaCena LeVistaCena(const Json& v, const QString& nome) {
     vista.Parametros = Par(v, "parametros", nome, QStringLiteral("s, t from 0 to 1"),
                            [](int, double p) { return p >= 0 && p <= 1; });
     vista.SPrimeiro = Booleano(v, "sPrimeiro", nome);
-    vista.Orbita = Par(v, "orbita", nome,
-                       QStringLiteral("azimuth from 0 to 360, elevation from -%1 to %1")
-                           .arg(ElevacaoMaxima),
-                       [](int k, double p) {
-                           return k == 0 ? p >= 0 && p < 360
-                                         : p >= -ElevacaoMaxima && p <= ElevacaoMaxima;
-                       });
+    vista.Orbita =
+        Par(v, "orbita", nome,
+            QStringLiteral("azimuth from 0 to 360, elevation from -%1 to %1").arg(ElevacaoMaxima),
+            [](int k, double p) {
+                return k == 0 ? p >= 0 && p < 360 : p >= -ElevacaoMaxima && p <= ElevacaoMaxima;
+            });
     vista.VistaExterna = Booleano(v, "vistaExterna", nome);
     return vista;
 }

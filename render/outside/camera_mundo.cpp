@@ -162,9 +162,8 @@ void DesenhaEixosCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool
     }
 }
 
-void DesenhaCoordenadasCamera(Canvas& tela, TTamanho visao, const TMatriz& final,
-                              bool perspectiva, const TCameraMundo& camera, double comprimento,
-                              TTamanho janela) {
+void DesenhaCoordenadasCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
+                              const TCameraMundo& camera, double comprimento, TTamanho janela) {
     const std::optional<TPixel> s = Pixel(camera.Posicao, final, visao, perspectiva);
     if (!s) return;
     // the bars' integers, as the status bar writes them; a camera off them keeps a decimal
@@ -174,8 +173,7 @@ void DesenhaCoordenadasCamera(Canvas& tela, TTamanho visao, const TMatriz& final
                                              : QString::number(v, 'f', 1);
     };
     const TPonto& p = camera.Posicao;
-    const QString texto =
-        QStringLiteral("(%1, %2, %3)").arg(numero(p.x), numero(p.y), numero(p.z));
+    const QString texto = QStringLiteral("(%1, %2, %3)").arg(numero(p.x), numero(p.y), numero(p.z));
     const TFonte fonte{"MS Sans Serif", static_cast<int>(Escalado(visao, 11)), false,
                        CorCameraMundo};
     const QRect caixa = MedeTexto(FonteQt(fonte), texto, nullptr).Caixa;
@@ -194,11 +192,11 @@ void DesenhaCoordenadasCamera(Canvas& tela, TTamanho visao, const TMatriz& final
     TPixel melhor = cantos[0];
     double menor = 100;
     for (const TPixel& c : cantos) {
-        const double cx = static_cast<double>(c.x) + w / 2.0, cy = static_cast<double>(c.y) + h / 2.0;
+        const double cx = static_cast<double>(c.x) + w / 2.0,
+                     cy = static_cast<double>(c.y) + h / 2.0;
         // a corner whose box leaves the view comes last
         const std::int64_t x0 = s->x + c.x, y0 = s->y + c.y;
-        const bool dentro =
-            x0 >= 0 && y0 >= 0 && x0 + w <= visao.Largura && y0 + h <= visao.Altura;
+        const bool dentro = x0 >= 0 && y0 >= 0 && x0 + w <= visao.Largura && y0 + h <= visao.Altura;
         double pior = dentro ? -1 : 3;
         for (const TPixel& r : rumos) {
             const double rx = static_cast<double>(r.x - s->x), ry = static_cast<double>(r.y - s->y);

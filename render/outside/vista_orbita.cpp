@@ -237,7 +237,7 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
            }) &&
            tudo;
     if (extras.Legenda)
-        DesenhaLegenda(tela, visao, *extras.Legenda, TemRaio(cena, camera),
-                       !cena.PerspectivaTotal, cena.CorFundo, cena.CorFrente);
+        DesenhaLegenda(tela, visao, *extras.Legenda, TemRaio(cena, camera), !cena.PerspectivaTotal,
+                       cena.CorFundo, cena.CorFrente);
     return tudo;
 }

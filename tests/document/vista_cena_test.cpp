@@ -82,18 +82,35 @@ TEST(VistaCena, CampoRuimRecusadoPeloNome) {
         const char* mensagem;
     } casos[] = {
         {"3", "aula.mavo3d: \"vista\" must be an object"},
-        {R"({"ampliacao": 125})", "aula.mavo3d: the view's \"ampliacao\" must be 100, 150, 200 or 300"},
-        {R"({"ampliacao": "150"})", "aula.mavo3d: the view's \"ampliacao\" must be 100, 150, 200 or 300"},
-        {R"({"deslocamento": [1.5, 0]})", "aula.mavo3d: the view's \"deslocamento\" must be a list of 2 integers from -1073741824 to 1073741824"},
-        {R"({"deslocamento": [0, 1e12]})", "aula.mavo3d: the view's \"deslocamento\" must be a list of 2 integers from -1073741824 to 1073741824"},
-        {R"({"deslocamento": [0]})", "aula.mavo3d: the view's \"deslocamento\" must be a list of 2 integers from -1073741824 to 1073741824"},
-        {R"({"redeControle": 1})", "aula.mavo3d: the view's \"redeControle\" must be true or false"},
-        {R"({"vistaExterna": null})", "aula.mavo3d: the view's \"vistaExterna\" must be true or false"},
-        {R"({"parametros": [0.5, 1.5]})", "aula.mavo3d: the view's \"parametros\" must be a list of 2 numbers s, t from 0 to 1"},
-        {R"({"parametros": [-0.1, 0.5]})", "aula.mavo3d: the view's \"parametros\" must be a list of 2 numbers s, t from 0 to 1"},
-        {R"({"orbita": [360, 0]})", "aula.mavo3d: the view's \"orbita\" must be a list of 2 numbers azimuth from 0 to 360, elevation from -85 to 85"},
-        {R"({"orbita": [0, 86]})", "aula.mavo3d: the view's \"orbita\" must be a list of 2 numbers azimuth from 0 to 360, elevation from -85 to 85"},
-        {R"({"construcao": true, "construcao": false})", "aula.mavo3d: a field is given more than once"},
+        {R"({"ampliacao": 125})",
+         "aula.mavo3d: the view's \"ampliacao\" must be 100, 150, 200 or 300"},
+        {R"({"ampliacao": "150"})",
+         "aula.mavo3d: the view's \"ampliacao\" must be 100, 150, 200 or 300"},
+        {R"({"deslocamento": [1.5, 0]})",
+         "aula.mavo3d: the view's \"deslocamento\" must be a list of 2 integers from -1073741824 "
+         "to 1073741824"},
+        {R"({"deslocamento": [0, 1e12]})",
+         "aula.mavo3d: the view's \"deslocamento\" must be a list of 2 integers from -1073741824 "
+         "to 1073741824"},
+        {R"({"deslocamento": [0]})",
+         "aula.mavo3d: the view's \"deslocamento\" must be a list of 2 integers from -1073741824 "
+         "to 1073741824"},
+        {R"({"redeControle": 1})",
+         "aula.mavo3d: the view's \"redeControle\" must be true or false"},
+        {R"({"vistaExterna": null})",
+         "aula.mavo3d: the view's \"vistaExterna\" must be true or false"},
+        {R"({"parametros": [0.5, 1.5]})",
+         "aula.mavo3d: the view's \"parametros\" must be a list of 2 numbers s, t from 0 to 1"},
+        {R"({"parametros": [-0.1, 0.5]})",
+         "aula.mavo3d: the view's \"parametros\" must be a list of 2 numbers s, t from 0 to 1"},
+        {R"({"orbita": [360, 0]})",
+         "aula.mavo3d: the view's \"orbita\" must be a list of 2 numbers azimuth from 0 to 360, "
+         "elevation from -85 to 85"},
+        {R"({"orbita": [0, 86]})",
+         "aula.mavo3d: the view's \"orbita\" must be a list of 2 numbers azimuth from 0 to 360, "
+         "elevation from -85 to 85"},
+        {R"({"construcao": true, "construcao": false})",
+         "aula.mavo3d: a field is given more than once"},
     };
     for (const auto& c : casos) EXPECT_EQ(Mensagem(ComVista(c.vista)), c.mensagem) << c.vista;
 }

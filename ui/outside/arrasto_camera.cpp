@@ -96,9 +96,8 @@ bool TArrastoCamera::Inicia(QPointF ponto) {
 void TArrastoCamera::Move(QPointF ponto) {
     const TVisaoExterna* visao = vista_->Visao;
     const QPointF d = ponto - inicio_->Pixel;
-    const std::optional<TPonto> passo = PassoNoPlano(visao->Orbita(), visao->Tamanho(),
-                                                     inicio_->Camera, cena_.PerspectivaTotal,
-                                                     d.x(), d.y());
+    const std::optional<TPonto> passo = PassoNoPlano(
+        visao->Orbita(), visao->Tamanho(), inicio_->Camera, cena_.PerspectivaTotal, d.x(), d.y());
     if (!passo) return;
     const double nova[3] = {inicio_->Camera.x + passo->x, inicio_->Camera.y + passo->y,
                             inicio_->Camera.z + passo->z};
@@ -133,7 +132,8 @@ void TArrastoCamera::Cancela() {
     if (!inicio_) return;
     const TInicio inicio = *inicio_;
     PoeCamera(inicio.Barras);
-    vista_->DefineCamera(Vetor(cena_.PosCamera, inicio.Camera), Vetor(cena_.PontoVisao, inicio.Ponto));
+    vista_->DefineCamera(Vetor(cena_.PosCamera, inicio.Camera),
+                         Vetor(cena_.PontoVisao, inicio.Ponto));
     vista_->Atualiza();
     inicio_.reset();
     vista_->Visao->setCursor(Qt::OpenHandCursor);

@@ -121,7 +121,8 @@ void TVisaoExterna::showEvent(QShowEvent* evento) {
 
 void TVisaoExterna::Desloca(double dx, double dy) {
     const bool persp = Perspectiva && Perspectiva();
-    const std::optional<TPonto> passo = PassoNoPlano(orbita_, Tamanho(), orbita_.Alvo, persp, dx, dy);
+    const std::optional<TPonto> passo =
+        PassoNoPlano(orbita_, Tamanho(), orbita_.Alvo, persp, dx, dy);
     if (!passo) return;
     TOrbita o = orbita_;
     // the target goes the other way: the view follows it
@@ -130,9 +131,9 @@ void TVisaoExterna::Desloca(double dx, double dy) {
 }
 
 void TVisaoExterna::mousePressEvent(QMouseEvent* evento) {
-    const bool desloca = evento->button() == Qt::MiddleButton ||
-                         (evento->button() == Qt::LeftButton &&
-                          (evento->modifiers() & Qt::ShiftModifier));
+    const bool desloca =
+        evento->button() == Qt::MiddleButton ||
+        (evento->button() == Qt::LeftButton && (evento->modifiers() & Qt::ShiftModifier));
     if (desloca && !arrasto_ && !deslocamento_) {
         deslocamento_ = evento->position();
         botaoDeslocamento_ = evento->button();

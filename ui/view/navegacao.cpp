@@ -77,7 +77,8 @@ bool TNavegacaoVisao::Roda(QEvent* evento) {
 bool TNavegacaoVisao::Botao(QEvent* evento) {
     auto* m = static_cast<QMouseEvent*>(evento);
     const QPoint p = m->position().toPoint();
-    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick) {
+    if (evento->type() == QEvent::MouseButtonPress ||
+        evento->type() == QEvent::MouseButtonDblClick) {
         if (deslocando_) return true;
         const bool meio = m->button() == Qt::MiddleButton;
         const bool espacoEsquerdo = m->button() == Qt::LeftButton && espaco_;

@@ -48,7 +48,7 @@ class TNavegacaoVisao : public QObject {
     const TArrastoPonto& arrasto_;
     bool espaco_ = false, deslocando_ = false;
     Qt::MouseButton botao_ = Qt::NoButton;
-    QPoint inicio_;         // where the pan began, in the view's pixels
+    QPoint inicio_;        // where the pan began, in the view's pixels
     TPixel deslocamento_;  // the pan then
-    int roda_ = 0;          // wheel turns not yet a whole step
+    int roda_ = 0;         // wheel turns not yet a whole step
 };

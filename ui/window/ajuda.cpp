@@ -32,7 +32,8 @@ constexpr TTeclaControle TeclasControles[] = {
     {QT_TRANSLATE_NOOP("TPrincipal", "Enter"),
      QT_TRANSLATE_NOOP("TPrincipal", "Caixas do ponto: Setar; botões: pressiona")},
     {QT_TRANSLATE_NOOP("TPrincipal", "Setas, Enter, Shift+Enter"),
-     QT_TRANSLATE_NOOP("TPrincipal", "Paleta: a cor sob o teclado; escolhe a cor da frente, do fundo")},
+     QT_TRANSLATE_NOOP("TPrincipal",
+                       "Paleta: a cor sob o teclado; escolhe a cor da frente, do fundo")},
     {QT_TRANSLATE_NOOP("TPrincipal", "Setas, +, −, Home"),
      QT_TRANSLATE_NOOP("TPrincipal", "Vista externa: gira, aproxima, afasta, ângulos iniciais")},
     {QT_TRANSLATE_NOOP("TPrincipal", "Esc"),
@@ -73,8 +74,7 @@ std::vector<TAtalho> Atalhos(const QMainWindow* janela) {
     for (const QAction* a : janela->findChildren<QAction*>()) {
         if (a->shortcuts().isEmpty() || a->text().isEmpty()) continue;
         QStringList teclas;
-        for (const QKeySequence& k : a->shortcuts())
-            teclas << k.toString(QKeySequence::NativeText);
+        for (const QKeySequence& k : a->shortcuts()) teclas << k.toString(QKeySequence::NativeText);
         lista.push_back({teclas.join(QStringLiteral(", ")), Caminho(a)});
     }
     std::stable_sort(lista.begin(), lista.end(),

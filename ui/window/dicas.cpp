@@ -27,8 +27,9 @@ QString ComTeclas(const QString& dica, const QAction* a) {
 }  // namespace
 
 void TDicas::Poe(TPrincipal& j) {
-    const QString barra = tr("Coordenada %1 da câmera, de −1000 a 2500. Setas e Page Up/Page "
-                             "Down a movem; \"Camera\" redesenha a vista nela.");
+    const QString barra =
+        tr("Coordenada %1 da câmera, de −1000 a 2500. Setas e Page Up/Page "
+           "Down a movem; \"Camera\" redesenha a vista nela.");
     j.TrackBarX->setToolTip(barra.arg(QLatin1Char('X')));
     j.TrackBarY->setToolTip(barra.arg(QLatin1Char('Y')));
     j.TrackBarZ->setToolTip(barra.arg(QLatin1Char('Z')));
@@ -44,10 +45,12 @@ void TDicas::Poe(TPrincipal& j) {
         tr("Clique num ponto de controle para selecioná-lo e arraste-o para movê-lo; as setas "
            "escolhem o vizinho. A roda amplia em torno do ponteiro, o botão do meio (ou Espaço "
            "+ arrastar) desloca a imagem, Home a centraliza; o botão direito abre o menu."));
-    j.PaintBox1->setToolTip(tr("Paleta: botão esquerdo escolhe a cor da frente (a malha), o "
-                               "direito a do fundo (o piso)"));
-    j.PaintBox2->setToolTip(tr("Tons de cinza e, no alto, o preto: botão esquerdo para a "
-                               "frente, direito para o fundo"));
+    j.PaintBox1->setToolTip(
+        tr("Paleta: botão esquerdo escolhe a cor da frente (a malha), o "
+           "direito a do fundo (o piso)"));
+    j.PaintBox2->setToolTip(
+        tr("Tons de cinza e, no alto, o preto: botão esquerdo para a "
+           "frente, direito para o fundo"));
     j.CorAux->setToolTip(tr("A cor sob o ponteiro"));
     j.FrenteShp->setToolTip(tr("Cor da frente: a malha da superfície"));
     j.FrenteBt->setToolTip(j.FrenteShp->toolTip());
@@ -57,7 +60,8 @@ void TDicas::Poe(TPrincipal& j) {
     // the inspector's pages, by their names
     const std::map<QString, QString> paginas = {
         {QStringLiteral("WC"), tr("A câmera, o ponto de visão e os vetores n, v e u")},
-        {QStringLiteral("VCS"), tr("As matrizes T e R, que levam o mundo às coordenadas da câmera")},
+        {QStringLiteral("VCS"),
+         tr("As matrizes T e R, que levam o mundo às coordenadas da câmera")},
         {QStringLiteral("Matriz"), tr("A matriz de visão R·T")},
         {QStringLiteral("Perspect"), tr("A distância, a matriz perspectiva P e a final P·R·T")},
         {QStringLiteral("TabPonto"), tr("O ponto selecionado em cada passo do pipeline")},

@@ -36,10 +36,10 @@
 #include "ui/window/ajuda.h"
 #include "ui/window/arquivos.h"
 #include "ui/window/mensagens.h"
+#include "ui/window/principal.h"
 #include "ui/window/recentes.h"
 #include "ui/window/soltar.h"
 #include "ui/window/vista_arquivo.h"
-#include "ui/window/principal.h"
 
 namespace {
 
@@ -173,8 +173,8 @@ void TPrincipal::MontaPartes() {
     Ajuda = new TMenuAjuda(this);
     Recentes = new TRecentes(Documento, *Arquivos, *mensagens, this);
     Soltar = new TSoltarArquivo(this, *Arquivos, *mensagens);
-    VistaArquivo = new TVistaArquivo(Documento, *Imagem, *Ampliacao, *Auxilios, *Doca,
-                                     *FolhaSuperficie, this);
+    VistaArquivo =
+        new TVistaArquivo(Documento, *Imagem, *Ampliacao, *Auxilios, *Doca, *FolhaSuperficie, this);
     Arquivos->VistaAtual = [this] { return VistaArquivo->Atual(); };
     Arquivos->PoeVista = [this](const TVistaCena& vista) { VistaArquivo->Aplica(vista); };
     ArrastoCamera = new TArrastoCamera(Doca->VistaExterna, Cena, {TrackBarX, TrackBarY, TrackBarZ},
@@ -208,11 +208,11 @@ void TPrincipal::MontaMenu() {
     Auxilios->MontaAuxilios(exibir);
     MontaIdioma(exibir);
     Ajuda->Monta(menuBar());
-    MenuVisao->Monta(SpeedButton1, {Camera1, nullptr, Auxilios->PerspectivaTotal1, Auxilios->RedeControle1,
-                      Auxilios->RotulosPontos1, Auxilios->Construcao1, nullptr,
-                      Ampliacao->AmpliacaoMais1, Ampliacao->AmpliacaoMenos1,
-                      Ampliacao->Ampliacao100, Navegacao->Centralizar1, nullptr,
-                      Arquivos->ExportarImagem1});
+    MenuVisao->Monta(SpeedButton1, {Camera1, nullptr, Auxilios->PerspectivaTotal1,
+                                    Auxilios->RedeControle1, Auxilios->RotulosPontos1,
+                                    Auxilios->Construcao1, nullptr, Ampliacao->AmpliacaoMais1,
+                                    Ampliacao->AmpliacaoMenos1, Ampliacao->Ampliacao100,
+                                    Navegacao->Centralizar1, nullptr, Arquivos->ExportarImagem1});
 }
 
 void TPrincipal::MontaStatus() {

@@ -88,8 +88,8 @@ void TRecentes::AbreRecente(const QString& caminho) {
         QStringList lista = Lista();
         lista.removeAll(caminho);
         Guarda(lista);
-        mensagens_.Mostra(this, tr("%1 não existe mais; foi tirado de \"Recentes\".")
-                                    .arg(NomeArquivo(caminho)));
+        mensagens_.Mostra(
+            this, tr("%1 não existe mais; foi tirado de \"Recentes\".").arg(NomeArquivo(caminho)));
         return;
     }
     mensagens_.Mostra(this, QString());

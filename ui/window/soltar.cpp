@@ -42,9 +42,9 @@ bool TSoltarArquivo::Solta(const QMimeData& dados) {
     const bool um = urls.size() == 1 && urls[0].isLocalFile();
     const QString caminho = um ? urls[0].toLocalFile() : QString();
     if (!um || QFileInfo(caminho).suffix().compare(QLatin1String("mavo3d"), Qt::CaseInsensitive)) {
-        const QString o = um ? NomeArquivo(caminho)
-                             : urls.size() > 1 ? tr("%n arquivos", nullptr, int(urls.size()))
-                                               : tr("isto");
+        const QString o = um                ? NomeArquivo(caminho)
+                          : urls.size() > 1 ? tr("%n arquivos", nullptr, int(urls.size()))
+                                            : tr("isto");
         mensagens_.Mostra(this, tr("Não se abre %1: solte um arquivo de cena (.mavo3d).").arg(o));
         return false;
     }

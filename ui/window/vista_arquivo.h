@@ -18,8 +18,7 @@ class TMenuAmpliacao;
 class TVistaArquivo : public QObject {
   public:
     TVistaArquivo(TDocumentoCena& documento, TImagemVisao& imagem, TMenuAmpliacao& ampliacao,
-                  TAuxilios& auxilios, TDocaExterna& doca, TFolhaSuperficie& folha,
-                  QObject* pai);
+                  TAuxilios& auxilios, TDocaExterna& doca, TFolhaSuperficie& folha, QObject* pai);
 
     TVistaCena Atual() const;
     // What the file holds, put in place; the picture is drawn again by the caller.

@@ -1,6 +1,8 @@
 // The outside view by hand: the camera dragged on its marker moves the bars (whole numbers,
 // in their range), the main view follows as "Camera" draws it (live or at the release), and
 // Esc puts it all back; the wheel zooms about the pointer and a middle drag pans.
+#include "ui/outside/arrasto_camera.h"
+
 #include <QAction>
 #include <QDockWidget>
 #include <QMouseEvent>
@@ -12,13 +14,12 @@
 #include "render/outside/vista_orbita.h"
 #include "render/projecao.h"
 #include "tests/ui/janela_teste.h"
-#include "ui/outside/arrasto_camera.h"
 #include "ui/outside/vista_externa.h"
 
 namespace {
 
-void Envia(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton botao,
-           Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+void Envia(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton botao, Qt::MouseButtons botoes,
+           Qt::KeyboardModifiers teclas = Qt::NoModifier) {
     QMouseEvent e(tipo, QPointF(p), QPointF(w->mapToGlobal(p)), botao, botoes, teclas);
     QApplication::sendEvent(w, &e);
 }
@@ -171,8 +172,7 @@ class TesteArrastoCamera : public QObject {
         QVERIFY(Distancia(Marcador(j), antes + (para - de)) <= 1);
         // and Shift + left drag the same, without turning
         const double azimute = v->Orbita().Azimute;
-        Envia(v, QEvent::MouseButtonPress, para, Qt::LeftButton, Qt::LeftButton,
-              Qt::ShiftModifier);
+        Envia(v, QEvent::MouseButtonPress, para, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
         Envia(v, QEvent::MouseMove, de, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
         Envia(v, QEvent::MouseButtonRelease, de, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
         QCOMPARE(v->Orbita().Azimute, azimute);

@@ -1,6 +1,8 @@
 // Moving about the main view: the wheel zooms about the pointer (the marker under it stays
 // there), a pan and "Centralizar" come back to the same pixels, the points stay pickable
 // wherever the picture is, and "Copiar imagem" puts the view's own pixels on the clipboard.
+#include "ui/view/navegacao.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
@@ -10,7 +12,6 @@
 
 #include "tests/ui/janela_teste.h"
 #include "ui/view/menu_contexto.h"
-#include "ui/view/navegacao.h"
 #include "ui/view/visao_widget.h"
 
 namespace {
@@ -145,11 +146,11 @@ class TesteNavegacao : public QObject {
         QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
         const QList<QAction*> itens = j.MenuVisao->MenuVisao1->actions();
         QCOMPARE(itens.value(0), j.MenuVisao->CameraVisao1);
-        for (QAction* a : {j.Camera1, j.Auxilios->RedeControle1, j.Auxilios->RotulosPontos1,
-                           j.Auxilios->Construcao1, j.Ampliacao->AmpliacaoMais1,
-                           j.Ampliacao->AmpliacaoMenos1, j.Ampliacao->Ampliacao100,
-                           j.Navegacao->Centralizar1, j.Arquivos->ExportarImagem1,
-                           j.MenuVisao->CopiarImagem1})
+        for (QAction* a :
+             {j.Camera1, j.Auxilios->RedeControle1, j.Auxilios->RotulosPontos1,
+              j.Auxilios->Construcao1, j.Ampliacao->AmpliacaoMais1, j.Ampliacao->AmpliacaoMenos1,
+              j.Ampliacao->Ampliacao100, j.Navegacao->Centralizar1, j.Arquivos->ExportarImagem1,
+              j.MenuVisao->CopiarImagem1})
             QVERIFY2(itens.contains(a), qPrintable(a->objectName()));
         for (QAction* a : itens)
             QVERIFY2(a->isSeparator() || !a->text().isEmpty(), qPrintable(a->objectName()));

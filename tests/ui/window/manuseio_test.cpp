@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QTableWidget>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -71,7 +71,8 @@ class TesteManuseio : public QObject {
         const QList<QAction*> arquivo = j.Arquivo1->actions();
         QCOMPARE(arquivo.indexOf(j.Recentes->Recentes1->menuAction()),
                  arquivo.indexOf(j.Arquivos->Exemplos1->menuAction()) + 1);
-        for (int k = 1; k <= 10; ++k) QVERIFY(j.Arquivos->SalvaCena(Cena(QString("c%1.mavo3d").arg(k))));
+        for (int k = 1; k <= 10; ++k)
+            QVERIFY(j.Arquivos->SalvaCena(Cena(QString("c%1.mavo3d").arg(k))));
         QStringList esperada;
         for (int k = 10; k >= 3; --k) esperada << Cena(QString("c%1.mavo3d").arg(k));
         QCOMPARE(TRecentes::Lista(), esperada);
