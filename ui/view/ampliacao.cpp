@@ -56,7 +56,7 @@ void TMenuAmpliacao::Monta(QMenu* exibir, QMainWindow* janela) {
     connect(AmpliacaoMenos1, &QAction::triggered, this, [this] { PassoAmpliacao(-1); });
 }
 
-void TMenuAmpliacao::AmpliacaoClick(int percentual, std::optional<TPixel> fixo) {
+void TMenuAmpliacao::AmpliacaoClick(int percentual, std::optional<TImagemVisao::TAncora> fixo) {
     if (!AmpliacaoValida(percentual)) return;
     for (QAction* a : {Ampliacao100, Ampliacao150, Ampliacao200, Ampliacao300})
         a->setChecked(a->objectName() == QStringLiteral("Ampliacao%1").arg(percentual));
@@ -66,7 +66,7 @@ void TMenuAmpliacao::AmpliacaoClick(int percentual, std::optional<TPixel> fixo) 
     Protege([percentual] { GravaConfiguracao(ChaveAmpliacao, percentual); });
 }
 
-void TMenuAmpliacao::PassoAmpliacao(int passo, std::optional<TPixel> fixo) {
+void TMenuAmpliacao::PassoAmpliacao(int passo, std::optional<TImagemVisao::TAncora> fixo) {
     const auto atual = std::find(Ampliacoes.begin(), Ampliacoes.end(), imagem_.Ampliacao());
     const auto indice = atual - Ampliacoes.begin() + passo;
     if (atual == Ampliacoes.end() || indice < 0 ||

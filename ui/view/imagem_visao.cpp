@@ -6,6 +6,7 @@
 
 #include "document/documento_cena.h"
 #include "document/uma_vez_por_passo.h"
+#include "document/vista_cena.h"
 #include "render/ampliacao.h"
 #include "render/canvas/canvas_gravado.h"
 #include "render/canvas/canvas_raster.h"
@@ -25,9 +26,10 @@ bool MesmoVetor(const TVetor& a, const TVetor& b) {
            std::memcmp(a.Elem.data(), b.Elem.data(), sizeof a.Elem) == 0;
 }
 
-// A pan far beyond any picture is of no use; held so that no sum of pixels can overflow.
+// A pan far beyond any picture is of no use; held so that no sum of pixels can overflow, and
+// so that a scene file can keep it.
 TPixel LimitaDeslocamento(TPixel d) {
-    constexpr std::int64_t limite = std::int64_t{1} << 30;
+    constexpr std::int64_t limite = DeslocamentoMaximo;
     return {std::clamp(d.x, -limite, limite), std::clamp(d.y, -limite, limite)};
 }
 
@@ -69,21 +71,24 @@ void TImagemVisao::CriaImagem(TTamanho t) {
     tamanho_ = t;
 }
 
-bool TImagemVisao::DefineAmpliacao(int percentual, std::optional<TPixel> fixo) {
+bool TImagemVisao::DefineAmpliacao(int percentual, std::optional<TAncora> fixo) {
     if (!AmpliacaoValida(percentual)) return false;
     if (percentual == ampliacao_) return true;
-    const TPixel centro{tamanho_.Largura / 2 + tamanho_.Dx, tamanho_.Altura / 2 + tamanho_.Dy};
-    if (deslocamento_.x != 0 || deslocamento_.y != 0 || fixo) {
-        const TPixel f = fixo.value_or(TPixel{tamanho_.Largura / 2, tamanho_.Altura / 2});
-        const long double razao = static_cast<long double>(percentual) / ampliacao_;
-        // the projected point under f, at the new scale, lands on f again
-        const auto eixo = [razao](std::int64_t pixel, std::int64_t origem) {
-            const long double d = static_cast<long double>(pixel - origem) * razao;
-            return pixel - static_cast<std::int64_t>(std::nearbyint(d));
-        };
-        deslocamento_ = LimitaDeslocamento({eixo(f.x, centro.x) - tamanho_.Largura / 2,
-                                            eixo(f.y, centro.y) - tamanho_.Altura / 2});
+    if (!fixo && (deslocamento_.x != 0 || deslocamento_.y != 0)) {
+        const TPixel centro{tamanho_.Largura / 2, tamanho_.Altura / 2};
+        const TProjetado p =
+            PontoProjetado(static_cast<int>(centro.x), static_cast<int>(centro.y), tamanho_);
+        fixo = TAncora{centro, p.x, p.y};
     }
+    const double escala = static_cast<double>(percentual / 100.0L * tamanho_.Razao);
+    const long double x = std::nearbyint(escala * static_cast<long double>(fixo ? fixo->X : 0));
+    const long double y = std::nearbyint(escala * static_cast<long double>(fixo ? fixo->Y : 0));
+    // where the point cannot be placed, the zoom is about the picture's origin
+    if (fixo && std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 0x1p40L &&
+        std::fabs(y) < 0x1p40L)
+        deslocamento_ = LimitaDeslocamento(
+            {fixo->Pixel.x - tamanho_.Largura / 2 - static_cast<std::int64_t>(x),
+             fixo->Pixel.y - tamanho_.Altura / 2 + static_cast<std::int64_t>(y)});
     ampliacao_ = percentual;
     Refaz(true);
     return true;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "render/tela.h"
@@ -13,9 +14,15 @@
 #include "ui/view/imagem_visao.h"
 #include "ui/view/visao_widget.h"
 
-TNavegacaoVisao::TNavegacaoVisao(TVisao* visao, TImagemVisao& imagem, TMenuAmpliacao& ampliacao,
-                                 const TArrastoPonto& arrasto, QObject* pai)
-    : QObject(pai), visao_(visao), imagem_(imagem), ampliacao_(ampliacao), arrasto_(arrasto) {
+TNavegacaoVisao::TNavegacaoVisao(TVisao* visao, const TCena& cena, TImagemVisao& imagem,
+                                 TMenuAmpliacao& ampliacao, const TArrastoPonto& arrasto,
+                                 QObject* pai)
+    : QObject(pai),
+      visao_(visao),
+      cena_(cena),
+      imagem_(imagem),
+      ampliacao_(ampliacao),
+      arrasto_(arrasto) {
     visao_->installEventFilter(this);
 }
 
@@ -34,10 +41,29 @@ void TNavegacaoVisao::CentralizarClick() {
 }
 
 void TNavegacaoVisao::PassoSobre(int passo, QPoint ponto) {
+    const TTamanho t = imagem_.Tamanho();
     const QPoint canto = visao_->Canto();
-    const TPixel fixo =
-        PixelDoPonteiro(ponto.x() - canto.x(), ponto.y() - canto.y(), imagem_.Tamanho());
-    ampliacao_.PassoAmpliacao(passo, fixo);
+    const TPixel f = PixelDoPonteiro(ponto.x() - canto.x(), ponto.y() - canto.y(), t);
+    const TProjetado sob =
+        PontoProjetado(static_cast<int>(std::clamp<std::int64_t>(f.x, -1 << 30, 1 << 30)),
+                       static_cast<int>(std::clamp<std::int64_t>(f.y, -1 << 30, 1 << 30)), t);
+    TImagemVisao::TAncora ancora{f, sob.x, sob.y};
+    // the nearest marker a press here would pick stays on its very pixel
+    long double perto = -1;
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            const TPonto& p = cena_.RedeProjetada(i, j);
+            const std::optional<TPixel> s = PontoTelaSeCabe(p.x, p.y, t);
+            if (!s) continue;
+            // far-off markers saturate: no difference of them may overflow
+            const long double d = std::max(std::fabs(static_cast<long double>(s->x) - f.x),
+                                           std::fabs(static_cast<long double>(s->y) - f.y));
+            if (d < 5.0L * t.Escala && (perto < 0 || d < perto)) {
+                perto = d;
+                ancora = {*s, p.x, p.y};
+            }
+        }
+    ampliacao_.PassoAmpliacao(passo, ancora);
 }
 
 bool TNavegacaoVisao::eventFilter(QObject* objeto, QEvent* evento) {

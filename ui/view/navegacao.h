@@ -1,12 +1,14 @@
 #pragma once
 // Moving about the main view's picture with the mouse: the wheel steps the zoom about the
-// pointer, a middle-button drag (or Space + left drag) pans, and "Exibir" > "Centralizar"
+// pointer (about the control point under it, if any, which then stays on its pixel), a
+// middle-button drag (or Space + left drag) pans, and "Exibir" > "Centralizar"
 // (Home while the view has the focus) puts the picture's origin back at the view's centre.
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QPoint>
 
+#include "geometry/cena.h"
 #include "render/canvas/canvas.h"
 
 class QAction;
@@ -20,8 +22,8 @@ class TNavegacaoVisao : public QObject {
     Q_DECLARE_TR_FUNCTIONS(TPrincipal)
 
   public:
-    TNavegacaoVisao(TVisao* visao, TImagemVisao& imagem, TMenuAmpliacao& ampliacao,
-                    const TArrastoPonto& arrasto, QObject* pai);
+    TNavegacaoVisao(TVisao* visao, const TCena& cena, TImagemVisao& imagem,
+                    TMenuAmpliacao& ampliacao, const TArrastoPonto& arrasto, QObject* pai);
     void Monta(QMenu* exibir);
 
     void CentralizarClick();
@@ -43,6 +45,7 @@ class TNavegacaoVisao : public QObject {
     void AjustaCursor();
 
     TVisao* visao_;
+    const TCena& cena_;
     TImagemVisao& imagem_;
     TMenuAmpliacao& ampliacao_;
     const TArrastoPonto& arrasto_;

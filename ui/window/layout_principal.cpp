@@ -168,7 +168,7 @@ void TPrincipal::MontaPartes() {
             });
     Ampliacao = new TMenuAmpliacao(*Imagem, this);
     Arquivos = new TArquivos(this, Documento, *Passos, *Imagem, *Arrasto, *mensagens, this);
-    Navegacao = new TNavegacaoVisao(Visao, *Imagem, *Ampliacao, *Arrasto, this);
+    Navegacao = new TNavegacaoVisao(Visao, Cena, *Imagem, *Ampliacao, *Arrasto, this);
     MenuVisao = new TMenuContextoVisao(Visao, *Imagem, this);
     Ajuda = new TMenuAjuda(this);
     Recentes = new TRecentes(Documento, *Arquivos, *mensagens, this);

@@ -28,13 +28,13 @@ std::array<int, 3> Barras(const TPrincipal& j) {
     return {j.TrackBarX->value(), j.TrackBarY->value(), j.TrackBarZ->value()};
 }
 
-// Where the outside view draws the main camera's marker.
+// Where the outside view draws the main camera's marker, in the view's own pixels.
 QPoint Marcador(const TPrincipal& j) {
     const TVisaoExterna* v = j.Doca->VistaExterna->Visao;
     const TTamanho t = v->Tamanho();
     const auto p = PixelColocado(j.Doca->VistaExterna->Camera().Posicao,
                                  MatrizOrbita(v->Orbita(), t), t, j.Cena.PerspectivaTotal);
-    return p ? QPoint(int(p->x), int(p->y)) : QPoint(-1000, -1000);
+    return p ? Ponto(PixelDoControle(*p, t)) : QPoint(-1000, -1000);
 }
 
 int Distancia(QPoint a, QPoint b) {

@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "tests/ui/janela_teste.h"
 #include "ui/view/menu_contexto.h"
@@ -20,6 +21,11 @@ void Roda(TVisao* visao, QPoint p, int angulo) {
     QWheelEvent e(QPointF(p), QPointF(visao->mapToGlobal(p)), {}, {0, angulo}, Qt::NoButton,
                   Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(visao, &e);
+}
+
+// Where the view reports a press on an image pixel, in its own pixels.
+QPoint NoControle(const TPrincipal& j, TPixel p) {
+    return Ponto(PixelDoControle(p, j.TamanhoVisao()));
 }
 
 std::int64_t Distancia(TPixel a, TPixel b) {
@@ -55,7 +61,7 @@ class TesteNavegacao : public QObject {
         TPrincipal& j = *janela;
         QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);  // markers drawn
         const TPixel inicio = PixelMarcador(j, i, k);
-        const QPoint ponteiro = Ponto(inicio);
+        const QPoint ponteiro = NoControle(j, inicio);
         for (int passo : {1, 1, 1, -1, -1, -1}) {
             const int antes = j.Imagem->Ampliacao();
             Roda(j.Visao, ponteiro, 120 * passo);
@@ -103,15 +109,17 @@ class TesteNavegacao : public QObject {
         QTest::mouseMove(j.Visao, {357, 170});
         QTest::mouseRelease(j.Visao, botao, {}, {357, 170});
         if (espaco) QTest::keyRelease(j.Visao, Qt::Key_Space);
-        QCOMPARE(j.Imagem->Deslocamento().x, 57);
-        QCOMPARE(j.Imagem->Deslocamento().y, -30);
+        // in device pixels
+        const std::int64_t r = std::llround(j.TamanhoVisao().Razao);
+        QCOMPARE(j.Imagem->Deslocamento().x, 57 * r);
+        QCOMPARE(j.Imagem->Deslocamento().y, -30 * r);
         // the press that panned picked nothing
         QVERIFY(!j.Cena.Selecionado);
         QVERIFY(Imagem(j) != antes);
         const TPixel movido = PixelMarcador(j, 2, 2);
-        QCOMPARE(movido.x, marcador.x + 57);
-        QCOMPARE(movido.y, marcador.y - 30);
-        QTest::mouseClick(j.Visao, Qt::LeftButton, {}, Ponto(movido));
+        QCOMPARE(movido.x, marcador.x + 57 * r);
+        QCOMPARE(movido.y, marcador.y - 30 * r);
+        QTest::mouseClick(j.Visao, Qt::LeftButton, {}, NoControle(j, movido));
         QVERIFY(j.Cena.Selecionado && j.Cena.SelI == 2 && j.Cena.SelJ == 2);
         // Home while the view has the focus
         j.Visao->setFocus();
@@ -164,7 +172,9 @@ class TesteNavegacao : public QObject {
         j.Visao->setFocus();
         QTest::keyClick(j.Visao, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QImage copiada = QApplication::clipboard()->image();
-        const QImage vista = Imagem(j);
+        QImage vista = Imagem(j);
+        // the clipboard has no ratio: one of its pixels for each device pixel
+        vista.setDevicePixelRatio(1);
         QCOMPARE(copiada.size(), vista.size());
         QCOMPARE(copiada.convertToFormat(QImage::Format_RGB32),
                  vista.convertToFormat(QImage::Format_RGB32));
