@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/documento_cena.h"
 #include "render/outside/passo_plano.h"
 #include "render/projecao.h"
 #include "render/tela.h"
@@ -26,10 +27,16 @@ TVetor Vetor(const TVetor& modelo, const TPonto& p) {
 
 }  // namespace
 
-TArrastoCamera::TArrastoCamera(TVistaExterna* vista, const TCena& cena,
+TArrastoCamera::TArrastoCamera(TVistaExterna* vista, TDocumentoCena& documento,
                                std::array<QSlider*, 3> barras, QAbstractButton* camera,
                                const TCameraAoVivo& aoVivo, QObject* pai)
-    : QObject(pai), vista_(vista), cena_(cena), barras_(barras), camera_(camera), aoVivo_(aoVivo) {
+    : QObject(pai),
+      vista_(vista),
+      documento_(documento),
+      cena_(documento.Cena()),
+      barras_(barras),
+      camera_(camera),
+      aoVivo_(aoVivo) {
     vista_->Visao->installEventFilter(this);
 }
 
@@ -83,6 +90,7 @@ bool TArrastoCamera::Inicia(QPointF ponto) {
         std::abs(static_cast<double>(marcador->y) - ponto.y()) > alcance)
         return false;
     inicio_ = TInicio{{barras_[0]->value(), barras_[1]->value(), barras_[2]->value()},
+                      {cena_.PosCamera[1], cena_.PosCamera[2], cena_.PosCamera[3]},
                       camera.Posicao,
                       camera.PontoVisao,
                       ponto};
@@ -132,6 +140,9 @@ void TArrastoCamera::Cancela() {
     if (!inicio_) return;
     const TInicio inicio = *inicio_;
     PoeCamera(inicio.Barras);
+    documento_.DefineCamera(1, inicio.Documento.x);
+    documento_.DefineCamera(2, inicio.Documento.y);
+    documento_.DefineCamera(3, inicio.Documento.z);
     vista_->DefineCamera(Vetor(cena_.PosCamera, inicio.Camera),
                          Vetor(cena_.PontoVisao, inicio.Ponto));
     vista_->Atualiza();

@@ -177,8 +177,9 @@ void TPrincipal::MontaPartes() {
         new TVistaArquivo(Documento, *Imagem, *Ampliacao, *Auxilios, *Doca, *FolhaSuperficie, this);
     Arquivos->VistaAtual = [this] { return VistaArquivo->Atual(); };
     Arquivos->PoeVista = [this](const TVistaCena& vista) { VistaArquivo->Aplica(vista); };
-    ArrastoCamera = new TArrastoCamera(Doca->VistaExterna, Cena, {TrackBarX, TrackBarY, TrackBarZ},
-                                       SpeedButton1, *AoVivo, this);
+    ArrastoCamera =
+        new TArrastoCamera(Doca->VistaExterna, Documento, {TrackBarX, TrackBarY, TrackBarZ},
+                           SpeedButton1, *AoVivo, this);
 }
 
 void TPrincipal::MontaMenu() {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QToolButton>
@@ -151,6 +152,19 @@ class TesteArrastoCamera : public QObject {
         // the release after Esc changes nothing
         Envia(v, QEvent::MouseButtonRelease, m, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(Imagem(j), antes);
+    }
+
+    // At start-up the bars stand at 1000 and the camera at 1500: Esc gives back both.
+    void escAntesDeMoverAsBarras() {
+        TPrincipal& j = *janela;
+        const QPoint m = Marcador(j);
+        Envia(v, QEvent::MouseButtonPress, m, Qt::LeftButton, Qt::LeftButton);
+        Envia(v, QEvent::MouseMove, m + QPoint(20, 20), Qt::NoButton, Qt::LeftButton);
+        v->setFocus();
+        QTest::keyClick(v, Qt::Key_Escape);
+        QCOMPARE(Barras(j), (std::array<int, 3>{1000, 1000, 1000}));
+        for (int k = 1; k <= 3; ++k) QCOMPARE(j.Cena.PosCamera[k], 1500.0);
+        QCOMPARE(j.StatusPanels[0]->text(), "X: 1500");
     }
 
     // The wheel about the pointer: the marker under it stays; a middle drag carries the view.
