@@ -47,23 +47,18 @@ QString SemMarca(QString texto) {
     return texto;
 }
 
+// The titled menu that holds the item, if any (the view's context menu has no title).
+const QMenu* MenuDe(const QAction* a) {
+    for (const QObject* o : a->associatedObjects())
+        if (const auto* m = qobject_cast<const QMenu*>(o); m && !m->title().isEmpty()) return m;
+    return nullptr;
+}
+
 // The item's caption after the menus that hold it ("Exibir › Ampliação › 100%").
 QString Caminho(const QAction* a) {
     QString caminho = SemMarca(a->text());
-    for (const QObject* o : a->associatedObjects()) {
-        const auto* menu = qobject_cast<const QMenu*>(o);
-        if (!menu || menu->title().isEmpty()) continue;
-        QString prefixo = SemMarca(menu->title());
-        for (const QMenu* m = menu; m->menuAction();) {
-            const QMenu* acima = nullptr;
-            for (const QObject* p : m->menuAction()->associatedObjects())
-                if ((acima = qobject_cast<const QMenu*>(p)) && !acima->title().isEmpty()) break;
-            if (!acima || acima->title().isEmpty()) break;
-            prefixo = SemMarca(acima->title()) + QStringLiteral(" › ") + prefixo;
-            m = acima;
-        }
-        return prefixo + QStringLiteral(" › ") + caminho;
-    }
+    for (const QMenu* m = MenuDe(a); m; m = MenuDe(m->menuAction()))
+        caminho = SemMarca(m->title()) + QStringLiteral(" › ") + caminho;
     return caminho;
 }
 
