@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "document/vista_cena_json.h"
 #include "geometry/erros.h"
 #include "surface/bezier.h"
 
@@ -230,7 +231,7 @@ void RemoveRestos(const QFileInfo& info, const timespec& inicio) {
 }
 
 bool CampoConhecido(const std::string& chave) {
-    for (const char* c : {"formato", "versao", "camera", "rede", "corFrente", "corFundo"})
+    for (const char* c : {"formato", "versao", "camera", "rede", "corFrente", "corFundo", "vista"})
         if (chave == c) return true;
     return false;
 }
@@ -277,7 +278,8 @@ TDadosCena InterpretaCena(const std::string& texto, const QString& nome) {
     // The top-level keys, to refuse a field given twice; fields the format does not know are
     // skipped whole, never built. Nothing nests deeper than the net's numbers.
     struct TFunda {};
-    std::set<std::string> chaves;
+    std::set<std::string> chaves, chavesVista;
+    std::string topo;
     bool repetida = false;
     const Json::parser_callback_t observa = [&](int profundidade, Json::parse_event_t evento,
                                                 Json& valor) {
@@ -285,9 +287,13 @@ TDadosCena InterpretaCena(const std::string& texto, const QString& nome) {
         if ((evento == E::object_start || evento == E::array_start) &&
             profundidade >= ProfundidadeCena)
             throw TFunda{};
-        if (evento != E::key || profundidade != 1) return true;
+        if (evento != E::key) return true;
         const std::string& chave = valor.get_ref<const std::string&>();
+        if (profundidade == 2 && topo == "vista" && !chavesVista.insert(chave).second)
+            repetida = true;
+        if (profundidade != 1) return true;
         if (!chaves.insert(chave).second) repetida = true;
+        topo = chave;
         return CampoConhecido(chave);
     };
     Json raiz;
@@ -322,6 +328,7 @@ TDadosCena InterpretaCena(const std::string& texto, const QString& nome) {
     d.Rede = LeRede(Campo(raiz, "rede", nome), nome);
     d.CorFrente = LeCor(raiz, "corFrente", nome);
     d.CorFundo = LeCor(raiz, "corFundo", nome);
+    if (const auto it = raiz.find("vista"); it != raiz.end()) d.Vista = LeVistaCena(*it, nome);
     return d;
 }
 
@@ -338,6 +345,7 @@ std::string TextoCena(const TDadosCena& d) {
     JsonOrdenado raiz = {
         {"formato", FormatoCena}, {"versao", VersaoCena},          {"camera", d.Camera},
         {"rede", rede},           {"corFrente", Hex(d.CorFrente)}, {"corFundo", Hex(d.CorFundo)}};
+    if (!d.Vista.Vazia()) raiz["vista"] = JsonVistaCena(d.Vista);
     return raiz.dump(2) + "\n";
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Scene files (.mavo3d): JSON with the camera, the control net and the two colours.
 //   { "formato": "mavo3d-cena", "versao": 1, "camera": [x, y, z],
-//     "rede": [4 rows of 4 points [x, y, z]], "corFrente": "#rrggbb", "corFundo": "#rrggbb" }
+//     "rede": [4 rows of 4 points [x, y, z]], "corFrente": "#rrggbb", "corFundo": "#rrggbb",
+//     "vista": { how the view shows it, every field optional (document/vista_cena.h) } }
 // Reading checks everything before anything is used; fields it does not know are ignored.
 // Every failure throws EErro "<file name>: <what is wrong>".
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "document/vista_cena.h"
 #include "geometry/cena.h"
 
 inline constexpr const char* FormatoCena = "mavo3d-cena";
@@ -23,9 +25,11 @@ struct TDadosCena {
     TRede Rede;  // rede(i, j) is control point [i,j]
     TCor CorFrente = RGB(0, 0, 255);
     TCor CorFundo = RGB(192, 192, 192);
+    // How the file's view is shown; not the scene, so no part of the comparison below.
+    TVistaCena Vista;
 };
 
-// Equal bit for bit: -0 differs from 0.
+// The scene equal bit for bit: -0 differs from 0.
 bool operator==(const TDadosCena& a, const TDadosCena& b);
 
 // The start-up scene: camera (1500, 1500, 1500), the default net, blue on silver.

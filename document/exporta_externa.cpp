@@ -52,7 +52,10 @@ TLegenda LegendaExterna() {
             Texto(QT_TRANSLATE_NOOP("Legenda", "Plano de projeção e a imagem nele")),
             Texto(QT_TRANSLATE_NOOP("Legenda", "Raio do ponto selecionado")),
             Texto(QT_TRANSLATE_NOOP("Legenda",
-                                    "w = 1: a imagem no plano não é onde os raios o cortam"))};
+                                    "w = 1: a imagem no plano não é onde os raios o cortam")),
+            Texto(QT_TRANSLATE_NOOP("Legenda", "Câmera, com suas coordenadas")),
+            Texto(QT_TRANSLATE_NOOP("Legenda", "Piso")),
+            Texto(QT_TRANSLATE_NOOP("Legenda", "Malha da superfície"))};
 }
 
 TOrbita InterpretaOrbita(const QString& texto) {

@@ -32,7 +32,8 @@ std::int64_t Arredonda(double x, double k) {
 }
 
 TPixel Coloca(std::int64_t rx, std::int64_t ry, TTamanho visao) {
-    return {SomaSatura(rx, visao.Largura / 2), SubtraiSatura(visao.Altura / 2, ry)};
+    return {SomaSatura(SomaSatura(rx, visao.Largura / 2), visao.Dx),
+            SomaSatura(SubtraiSatura(visao.Altura / 2, ry), visao.Dy)};
 }
 
 }  // namespace
@@ -52,8 +53,8 @@ std::optional<TPixel> PontoTelaSeCabe(double px, double py, TTamanho visao) {
 
 TProjetado PontoProjetado(int sx, int sy, TTamanho visao) {
     // at k = 1 exactly the pixel's offset from the centre
-    return {static_cast<double>(std::int64_t{sx} - visao.Largura / 2) / visao.Escala,
-            static_cast<double>(std::int64_t{visao.Altura / 2} - sy) / visao.Escala};
+    return {static_cast<double>(std::int64_t{sx} - visao.Largura / 2 - visao.Dx) / visao.Escala,
+            static_cast<double>(std::int64_t{visao.Altura / 2} + visao.Dy - sy) / visao.Escala};
 }
 
 void LimpaVisao(Canvas& tela, TTamanho visao) {

@@ -2,8 +2,8 @@
 // Screen mapping and clearing of the view.
 //
 // One mapping for every drawer, the hit test, the outside view and export: with Wd × Hd the
-// image's size and k its scale (TTamanho), projected (px, py) lands on image pixel
-// (R(k·px) + Wd div 2, Hd div 2 − R(k·py)), R rounding to nearest with ties to even.
+// image's size, k its scale and (dx, dy) its pan (TTamanho), projected (px, py) lands on image
+// pixel (R(k·px) + Wd div 2 + dx, Hd div 2 − R(k·py) + dy), R rounding to nearest, ties to even.
 
 #include <optional>
 

@@ -435,6 +435,18 @@
         <source>w = 1: a imagem no plano não é onde os raios o cortam</source>
         <translation>w = 1: the picture on the plane is not where the rays meet it</translation>
     </message>
+    <message>
+        <source>Câmera, com suas coordenadas</source>
+        <translation>Camera, with its coordinates</translation>
+    </message>
+    <message>
+        <source>Piso</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Malha da superfície</source>
+        <translation>The surface&apos;s mesh</translation>
+    </message>
 </context>
 <context>
     <name>LinhaComando</name>
@@ -1184,6 +1196,386 @@
         <source>Copiado: %1</source>
         <translation>Copied: %1</translation>
     </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Reduzir</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Copiar imagem</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centre picture</translation>
+    </message>
+    <message>
+        <source>Setas</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Vista: o ponto de controle vizinho</source>
+        <translation>View: the neighbouring control point</translation>
+    </message>
+    <message>
+        <source>Roda do mouse</source>
+        <translation>Mouse wheel</translation>
+    </message>
+    <message>
+        <source>Vista: ampliação em torno do ponteiro</source>
+        <translation>View: zoom about the pointer</translation>
+    </message>
+    <message>
+        <source>Botão do meio ou Espaço + arrastar</source>
+        <translation>Middle button or Space + drag</translation>
+    </message>
+    <message>
+        <source>Vista: desloca a imagem</source>
+        <translation>View: pans the picture</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>O controle seguinte, o anterior</source>
+        <translation>The next control, the previous one</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Caixas do ponto: Setar; botões: pressiona</source>
+        <translation>Point boxes: Set; buttons: presses them</translation>
+    </message>
+    <message>
+        <source>Setas, Enter, Shift+Enter</source>
+        <translation>Arrows, Enter, Shift+Enter</translation>
+    </message>
+    <message>
+        <source>Paleta: a cor sob o teclado; escolhe a cor da frente, do fundo</source>
+        <translation>Palette: the colour under the keyboard; chooses the front, the background colour</translation>
+    </message>
+    <message>
+        <source>Setas, +, −, Home</source>
+        <translation>Arrows, +, −, Home</translation>
+    </message>
+    <message>
+        <source>Vista externa: gira, aproxima, afasta, ângulos iniciais</source>
+        <translation>Outside view: turns, nearer, farther, first angles</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Vista externa: desfaz o arrasto da câmera</source>
+        <translation>Outside view: undoes the camera&apos;s drag</translation>
+    </message>
+    <message>
+        <source>Alt + letra</source>
+        <translation>Alt + letter</translation>
+    </message>
+    <message>
+        <source>Abre o menu da letra sublinhada</source>
+        <translation>Opens the menu of the underlined letter</translation>
+    </message>
+    <message>
+        <source>Teclas</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>O que fazem</source>
+        <translation>What they do</translation>
+    </message>
+    <message>
+        <source>Atalhos do teclado</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Mavo 3D - Curvas Bézier %1&lt;/h3&gt;&lt;p&gt;Um programa para estudar a transformação de visão em 3D (câmera, ponto de visão, projeção perspectiva, coordenadas de tela) e as superfícies bicúbicas de Bézier com a construção de de Casteljau.&lt;/p&gt;&lt;p&gt;Licença MIT. Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Mavo 3D - Bézier Curves %1&lt;/h3&gt;&lt;p&gt;A program to study the 3D viewing transformation (camera, view point, perspective projection, screen coordinates) and bicubic Bézier surfaces with the de Casteljau construction.&lt;/p&gt;&lt;p&gt;MIT licence. Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sobre o Mavo 3D</source>
+        <translation>About Mavo 3D</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <comment>Alt+letra: Ajuda</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>letra: Atalhos do teclado</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letra: Sobre o Mavo 3D</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <comment>letra: Recentes</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <comment>letra: Centralizar</comment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>%1 não existe mais; foi tirado de &quot;Recentes&quot;.</source>
+        <translation>%1 is no longer there; it was taken off &quot;Recent scenes&quot;.</translation>
+    </message>
+    <message>
+        <source>Recentes</source>
+        <translation>Recent scenes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n arquivos</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>isto</source>
+        <translation>this</translation>
+    </message>
+    <message>
+        <source>Não se abre %1: solte um arquivo de cena (.mavo3d).</source>
+        <translation>%1 does not open: drop a scene file (.mavo3d).</translation>
+    </message>
+    <message>
+        <source>Coordenada %1 da câmera, de −1000 a 2500. Setas e Page Up/Page Down a movem; &quot;Camera&quot; redesenha a vista nela.</source>
+        <translation>The camera&apos;s %1 coordinate, from −1000 to 2500. Arrows and Page Up/Page Down move it; &quot;Camera&quot; redraws the view from it.</translation>
+    </message>
+    <message>
+        <source>Calcula a transformação de visão para a câmera das barras e redesenha a vista</source>
+        <translation>Computes the viewing transformation for the sliders&apos; camera and redraws the view</translation>
+    </message>
+    <message>
+        <source>Põe no ponto selecionado as coordenadas digitadas (Enter numa caixa faz o mesmo)</source>
+        <translation>Puts the typed coordinates on the selected point (Enter in a box does the same)</translation>
+    </message>
+    <message>
+        <source>Coordenada %1 do ponto de controle selecionado; Enter aplica</source>
+        <translation>The selected control point&apos;s %1 coordinate; Enter applies it</translation>
+    </message>
+    <message>
+        <source>Clique num ponto de controle para selecioná-lo e arraste-o para movê-lo; as setas escolhem o vizinho. A roda amplia em torno do ponteiro, o botão do meio (ou Espaço + arrastar) desloca a imagem, Home a centraliza; o botão direito abre o menu.</source>
+        <translation>Click a control point to select it and drag it to move it; the arrows choose its neighbour. The wheel zooms about the pointer, the middle button (or Space + drag) pans the picture, Home centres it; the right button opens the menu.</translation>
+    </message>
+    <message>
+        <source>Paleta: botão esquerdo escolhe a cor da frente (a malha), o direito a do fundo (o piso)</source>
+        <translation>Palette: the left button chooses the front colour (the mesh), the right one the background colour (the floor)</translation>
+    </message>
+    <message>
+        <source>Tons de cinza e, no alto, o preto: botão esquerdo para a frente, direito para o fundo</source>
+        <translation>Shades of grey and, at the top, black: left button for the front, right for the background</translation>
+    </message>
+    <message>
+        <source>A cor sob o ponteiro</source>
+        <translation>The colour under the pointer</translation>
+    </message>
+    <message>
+        <source>Cor da frente: a malha da superfície</source>
+        <translation>Front colour: the surface&apos;s mesh</translation>
+    </message>
+    <message>
+        <source>Cor do fundo: o piso</source>
+        <translation>Background colour: the floor</translation>
+    </message>
+    <message>
+        <source>A câmera, o ponto de visão e os vetores n, v e u</source>
+        <translation>The camera, the view point and the vectors n, v and u</translation>
+    </message>
+    <message>
+        <source>As matrizes T e R, que levam o mundo às coordenadas da câmera</source>
+        <translation>The matrices T and R, which take the world to the camera&apos;s coordinates</translation>
+    </message>
+    <message>
+        <source>A matriz de visão R·T</source>
+        <translation>The viewing matrix R·T</translation>
+    </message>
+    <message>
+        <source>A distância, a matriz perspectiva P e a final P·R·T</source>
+        <translation>The distance, the perspective matrix P and the final P·R·T</translation>
+    </message>
+    <message>
+        <source>O ponto selecionado em cada passo do pipeline</source>
+        <translation>The selected point at each step of the pipeline</translation>
+    </message>
+    <message>
+        <source>O ponto S(s, t) da superfície e sua construção</source>
+        <translation>The surface&apos;s point S(s, t) and its construction</translation>
+    </message>
+    <message>
+        <source>Abre uma cena salva (.mavo3d)</source>
+        <translation>Opens a saved scene (.mavo3d)</translation>
+    </message>
+    <message>
+        <source>Salva a cena e a vista no arquivo em uso</source>
+        <translation>Saves the scene and the view to the file in use</translation>
+    </message>
+    <message>
+        <source>Salva a cena e a vista num arquivo novo</source>
+        <translation>Saves the scene and the view to a new file</translation>
+    </message>
+    <message>
+        <source>Grava a imagem da vista em PNG ou SVG</source>
+        <translation>Writes the view&apos;s picture as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>Fecha o programa</source>
+        <translation>Closes the program</translation>
+    </message>
+    <message>
+        <source>Desfaz a última edição da rede ou das cores</source>
+        <translation>Undoes the last edit of the net or the colours</translation>
+    </message>
+    <message>
+        <source>Refaz a edição desfeita</source>
+        <translation>Redoes the undone edit</translation>
+    </message>
+    <message>
+        <source>Mostra ou esconde o inspetor com os passos do pipeline</source>
+        <translation>Shows or hides the inspector with the steps of the pipeline</translation>
+    </message>
+    <message>
+        <source>Redesenha a vista enquanto as barras se movem</source>
+        <translation>Redraws the view while the sliders move</translation>
+    </message>
+    <message>
+        <source>Mostra o mundo e a câmera vistos de fora; arraste a câmera para movê-la</source>
+        <translation>Shows the world and the camera seen from outside; drag the camera to move it</translation>
+    </message>
+    <message>
+        <source>Divide por w também os pontos da malha e da rede</source>
+        <translation>Divides the mesh&apos;s and the net&apos;s points by w too</translation>
+    </message>
+    <message>
+        <source>Mostra os números do inspetor por inteiro</source>
+        <translation>Shows the inspector&apos;s numbers in full</translation>
+    </message>
+    <message>
+        <source>Põe a origem da imagem de volta no centro da vista</source>
+        <translation>Puts the picture&apos;s origin back at the view&apos;s centre</translation>
+    </message>
+    <message>
+        <source>Desenha as linhas da rede de controle</source>
+        <translation>Draws the control net&apos;s lines</translation>
+    </message>
+    <message>
+        <source>Escreve [i,j] junto a cada ponto de controle</source>
+        <translation>Writes [i,j] beside each control point</translation>
+    </message>
+    <message>
+        <source>Desenha a construção de de Casteljau do ponto S(s, t)</source>
+        <translation>Draws the de Casteljau construction of the point S(s, t)</translation>
+    </message>
+    <message>
+        <source>Textos em português</source>
+        <translation>Texts in Portuguese</translation>
+    </message>
+    <message>
+        <source>Textos em inglês</source>
+        <translation>Texts in English</translation>
+    </message>
+    <message>
+        <source>Lista todas as teclas do programa</source>
+        <translation>Lists all the program&apos;s keys</translation>
+    </message>
+    <message>
+        <source>Versão, licença e o que o programa ensina</source>
+        <translation>Version, licence and what the program teaches</translation>
+    </message>
+    <message>
+        <source>Põe a imagem da vista na área de transferência, nos pixels da tela</source>
+        <translation>Puts the view&apos;s picture on the clipboard, at the screen&apos;s pixels</translation>
+    </message>
+    <message>
+        <source>Amplia a vista um passo</source>
+        <translation>Zooms the view in one step</translation>
+    </message>
+    <message>
+        <source>Reduz a vista um passo</source>
+        <translation>Zooms the view out one step</translation>
+    </message>
+    <message>
+        <source>Enquadra de novo a cena inteira</source>
+        <translation>Frames the whole scene again</translation>
+    </message>
+    <message>
+        <source>Grava a imagem da vista externa em PNG ou SVG</source>
+        <translation>Writes the outside view&apos;s picture as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>Copia o texto selecionado</source>
+        <translation>Copies the selected text</translation>
+    </message>
+    <message>
+        <source>Copia a seleção como uma tabela LaTeX</source>
+        <translation>Copies the selection as a LaTeX table</translation>
+    </message>
+    <message>
+        <source>Copia a folha inteira</source>
+        <translation>Copies the whole sheet</translation>
+    </message>
+    <message>
+        <source>Cenas prontas para começar</source>
+        <translation>Ready scenes to start from</translation>
+    </message>
+    <message>
+        <source>As últimas cenas abertas ou salvas</source>
+        <translation>The last scenes opened or saved</translation>
+    </message>
+    <message>
+        <source>Câmeras em lugares conhecidos</source>
+        <translation>Cameras at known places</translation>
+    </message>
+    <message>
+        <source>O tamanho da imagem na tela</source>
+        <translation>The picture&apos;s size on the screen</translation>
+    </message>
+    <message>
+        <source>A língua dos textos</source>
+        <translation>The language of the texts</translation>
+    </message>
+    <message>
+        <source>Vista ampliada a %1</source>
+        <translation>View zoomed to %1</translation>
+    </message>
+    <message>
+        <source>Abre a cena de exemplo &quot;%1&quot;</source>
+        <translation>Opens the example scene &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Põe as barras e a câmera em %1</source>
+        <translation>Puts the sliders and the camera at %1</translation>
+    </message>
+    <message>
+        <source>Abre %1</source>
+        <translation>Opens %1</translation>
+    </message>
+    <message>
+        <source>Redesenha a vista da câmera das barras, como o botão &quot;Camera&quot;</source>
+        <translation>Redraws the view from the sliders&apos; camera, as the &quot;Camera&quot; button does</translation>
+    </message>
+    <message>
+        <source>Não se abre %1 durante um exercício.</source>
+        <translation>%1 is not opened during an exercise.</translation>
+    </message>
 </context>
 <context>
     <name>TVistaExterna</name>
@@ -1200,8 +1592,8 @@
         <translation>E&amp;xport image…</translation>
     </message>
     <message>
-        <source>Arraste para girar, use a roda para aproximar ou afastar, clique duas vezes para voltar ao início, F para enquadrar; o menu de contexto exporta a imagem</source>
-        <translation>Drag to turn, use the wheel to come nearer or go farther, double-click to go back to the start, F to frame; the context menu exports the picture</translation>
+        <source>Arraste para girar, arraste a câmera para movê-la, o botão do meio ou Shift + arrastar desloca, a roda aproxima ou afasta em torno do ponteiro, clique duas vezes para voltar ao início, F para enquadrar; o menu de contexto exporta a imagem</source>
+        <translation>Drag to turn, drag the camera to move it, the middle button or Shift + drag pans, the wheel comes nearer or goes farther about the pointer, double-click to go back to the start, F to frame; the context menu exports the picture</translation>
     </message>
     <message>
         <source>Acoplar vista externa</source>

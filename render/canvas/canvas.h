@@ -24,6 +24,10 @@ struct TTamanho {
     int Altura = 0;
     double Escala = 1;
     double Razao = 1;
+    // The pan: the picture's origin this far off the image's centre, in image pixels; 0 at
+    // the design.
+    std::int64_t Dx = 0;
+    std::int64_t Dy = 0;
 };
 
 struct TPixel {

@@ -162,6 +162,58 @@ void DesenhaEixosCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool
     }
 }
 
+void DesenhaCoordenadasCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
+                              const TCameraMundo& camera, double comprimento, TTamanho janela) {
+    const std::optional<TPixel> s = Pixel(camera.Posicao, final, visao, perspectiva);
+    if (!s) return;
+    // the bars' integers, as the status bar writes them; a camera off them keeps a decimal
+    const auto numero = [](double v) {
+        const double r = std::nearbyint(v);
+        return r == v && std::fabs(r) < 1e15 ? QString::number(static_cast<long long>(r))
+                                             : QString::number(v, 'f', 1);
+    };
+    const TPonto& p = camera.Posicao;
+    const QString texto = QStringLiteral("(%1, %2, %3)").arg(numero(p.x), numero(p.y), numero(p.z));
+    const TFonte fonte{"MS Sans Serif", static_cast<int>(Escalado(visao, 11)), false,
+                       CorCameraMundo};
+    const QRect caixa = MedeTexto(FonteQt(fonte), texto, nullptr).Caixa;
+    // what leaves the marker: the arrows, the line of sight and the volume's edges
+    std::vector<TPixel> rumos;
+    if (camera.Eixos) {
+        for (const TPonto& d : {camera.Eixos->U, camera.Eixos->V, camera.Eixos->N})
+            if (const auto q = Pixel(Mais(p, comprimento, d), final, visao, perspectiva))
+                rumos.push_back(*q);
+        for (const TSegmentoTela& l : LinhasDaCamera(visao, final, perspectiva, camera, janela))
+            if (l.a.x == s->x && l.a.y == s->y) rumos.push_back(l.b);
+    }
+    // of the four corners around the marker, the one farthest in angle from all of them
+    const std::int64_t d = Escalado(visao, 6), w = caixa.width(), h = caixa.height();
+    const TPixel cantos[] = {{d, d}, {-d - w, d}, {d, -d - h}, {-d - w, -d - h}};
+    TPixel melhor = cantos[0];
+    double menor = 100;
+    for (const TPixel& c : cantos) {
+        const double cx = static_cast<double>(c.x) + w / 2.0,
+                     cy = static_cast<double>(c.y) + h / 2.0;
+        // a corner whose box leaves the view comes last
+        const std::int64_t x0 = s->x + c.x, y0 = s->y + c.y;
+        const bool dentro = x0 >= 0 && y0 >= 0 && x0 + w <= visao.Largura && y0 + h <= visao.Altura;
+        double pior = dentro ? -1 : 3;
+        for (const TPixel& r : rumos) {
+            const double rx = static_cast<double>(r.x - s->x), ry = static_cast<double>(r.y - s->y);
+            const double n = std::hypot(rx, ry) * std::hypot(cx, cy);
+            if (n > 0) pior = std::max(pior, (rx * cx + ry * cy) / n + (dentro ? 0 : 4));
+        }
+        if (pior < menor) {
+            menor = pior;
+            melhor = c;
+        }
+    }
+    tela.DefineCorPincel(RGB(255, 255, 255));
+    tela.DefineFonte(fonte);
+    tela.TextOut(SubtraiSatura(SomaSatura(s->x, melhor.x), caixa.x()),
+                 SubtraiSatura(SomaSatura(s->y, melhor.y), caixa.y()), texto.toStdString());
+}
+
 void DesenhaVolumeVisao(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
                         const TCameraMundo& camera, TTamanho janela) {
     if (!camera.Eixos) return;

@@ -44,6 +44,11 @@ std::array<TPonto, 4> CantosJanela(const TCameraMundo& camera, TTamanho janela);
 // The drawers below place points through final (the outside camera's matrix), divided by w
 // with perspectiva, where a segment with an end that has no place is left out.
 
+// The camera's coordinates "(x, y, z)" at the corner of its marker farthest from its arrows
+// (of the given world length), its line of sight and its volume's edges.
+void DesenhaCoordenadasCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
+                              const TCameraMundo& camera, double comprimento, TTamanho janela);
+
 // A small filled square on the camera's position.
 void DesenhaPosicaoCamera(Canvas& tela, TTamanho visao, const TMatriz& final, bool perspectiva,
                           const TPonto& posicao);

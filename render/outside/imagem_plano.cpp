@@ -28,8 +28,8 @@ void Segmento(Canvas& tela, std::optional<TPixel> a, std::optional<TPixel> b) {
 
 TPonto NoPlano(const TCameraMundo& camera, TTamanho janela, double sx, double sy) {
     const TCameraMundo::TEixos& e = camera.Eixos.value();
-    const double px = (sx - janela.Largura / 2) / janela.Escala;
-    const double py = (janela.Altura / 2 - sy) / janela.Escala;
+    const double px = (sx - janela.Largura / 2 - static_cast<double>(janela.Dx)) / janela.Escala;
+    const double py = (janela.Altura / 2 - sy + static_cast<double>(janela.Dy)) / janela.Escala;
     return Mais(Mais(camera.PontoVisao, px, e.U), py, e.V);
 }
 

@@ -9,8 +9,8 @@
 #include "render/outside/camera_mundo.h"
 
 // The world point on the projection plane under (sx, sy) of the main view's image (of size and
-// scale janela): the inverse of the main view's mapping, V + ((sx − W div 2)/k)·u +
-// ((H div 2 − sy)/k)·v. Needs the camera's axes.
+// scale and pan janela): the inverse of the main view's mapping, V + ((sx − W div 2 − dx)/k)·u
+// + ((H div 2 + dy − sy)/k)·v. Needs the camera's axes.
 TPonto NoPlano(const TCameraMundo& camera, TTamanho janela, double sx, double sy);
 
 // A canvas that takes the main view's drawing calls, in its image's pixels, and draws them on

@@ -14,12 +14,12 @@ void Traco(Canvas& tela, TCor cor, std::int64_t x0, std::int64_t x1, std::int64_
 }  // namespace
 
 int AlturaLegenda(TTamanho visao, bool comRaio, bool comNota) {
-    const int linhas = 4 + (comRaio ? 1 : 0) + (comNota ? 1 : 0);
+    const int linhas = 7 + (comRaio ? 1 : 0) + (comNota ? 1 : 0);
     return static_cast<int>(Escalado(visao, 6 + 14 * linhas));
 }
 
 void DesenhaLegenda(Canvas& tela, TTamanho visao, const TLegenda& legenda, bool comRaio,
-                    bool comNota) {
+                    bool comNota, TCor piso, TCor malha) {
     const std::int64_t margem = Escalado(visao, 6), linha = Escalado(visao, 14);
     const std::int64_t traco = Escalado(visao, 18), texto = Escalado(visao, 24);
     const TCor caneta = tela.CorCaneta();
@@ -46,6 +46,15 @@ void DesenhaLegenda(Canvas& tela, TTamanho visao, const TLegenda& legenda, bool 
     item(CorVolume, legenda.Volume);
     item(CorPlano, legenda.Plano);
     if (comRaio) item(CorRaio, legenda.Raio);
+    // the camera's marker as it is drawn: a small square
+    const std::int64_t r = Escalado(visao, 3), cx = margem + traco / 2;
+    tela.DefineCorPincel(CorCameraMundo);
+    tela.DefineCorCaneta(CorCameraMundo);
+    tela.Rectangle(cx - r, meio() - r, cx + r + 1, meio() + r + 1);
+    tela.DefineCorPincel(RGB(255, 255, 255));
+    rotulo(legenda.Camera);
+    item(piso, legenda.Piso);
+    item(malha, legenda.Malha);
     if (comNota) {
         tela.DefineFonte({"MS Sans Serif", altura, false, CorRaio});
         tela.TextOut(margem, y, legenda.NotaW);

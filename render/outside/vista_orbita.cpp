@@ -232,10 +232,13 @@ bool DesenhaVistaExterna(Canvas& tela, TTamanho visao, const TOrbita& orbita, co
                DesenhaEixosCamera(tela, visao, final, persp, camera, ComprimentoSetas(orbita),
                                   janela);
                DesenhaPosicaoCamera(tela, visao, final, persp, camera.Posicao);
+               if (extras.Legenda)
+                   DesenhaCoordenadasCamera(tela, visao, final, persp, camera,
+                                            ComprimentoSetas(orbita), janela);
            }) &&
            tudo;
     if (extras.Legenda)
-        DesenhaLegenda(tela, visao, *extras.Legenda, TemRaio(cena, camera),
-                       !cena.PerspectivaTotal);
+        DesenhaLegenda(tela, visao, *extras.Legenda, TemRaio(cena, camera), !cena.PerspectivaTotal,
+                       cena.CorFundo, cena.CorFrente);
     return tudo;
 }

@@ -195,3 +195,24 @@ TEST(PontoProjetado, VoltaAoMesmoPixel) {
     EXPECT_EQ(centro.x, 0);
     EXPECT_EQ(centro.y, 0);
 }
+
+// The pan moves every pixel by (dx, dy) and nothing else; its inverse undoes it.
+TEST(PontoTela, DeslocamentoSomaAoPixel) {
+    for (const TTamanho base : {Projeto, TTamanho{1416, 800, 2, 2}, TTamanho{707, 401, 1.5}})
+        for (const TPixel d : {TPixel{1, -1}, TPixel{-300, 45}, TPixel{1 << 30, -(1 << 30)}}) {
+            TTamanho t = base;
+            t.Dx = d.x;
+            t.Dy = d.y;
+            for (const auto& [px, py] :
+                 {std::pair{0.0, 0.0}, std::pair{2.5, -2.5}, std::pair{-150.25, 50.75}}) {
+                const TPixel a = PontoTela(px, py, base), b = PontoTela(px, py, t);
+                EXPECT_EQ(b.x, a.x + d.x);
+                EXPECT_EQ(b.y, a.y + d.y);
+                const TProjetado q = PontoProjetado(static_cast<int>(b.x - d.x / 2),
+                                                    static_cast<int>(b.y - d.y / 2), t);
+                const TPixel volta = PontoTela(q.x, q.y, t);
+                EXPECT_EQ(volta.x, b.x - d.x / 2);
+                EXPECT_EQ(volta.y, b.y - d.y / 2);
+            }
+        }
+}

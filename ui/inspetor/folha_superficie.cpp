@@ -203,6 +203,13 @@ void TFolhaSuperficie::Retraduz() {
     Atualiza();
 }
 
+void TFolhaSuperficie::ParametrosPostos() {
+    if (!TabSuperficie) return;
+    MostraParametros();
+    const QSignalBlocker quieto(SPrimeiro);
+    (cena_.SPrimeiro ? SPrimeiro : TPrimeiro)->setChecked(true);
+}
+
 void TFolhaSuperficie::MostraParametros() {
     ParametroS->setText(Texto(TextoNumero(cena_.ParametroS)));
     ParametroT->setText(Texto(TextoNumero(cena_.ParametroT)));

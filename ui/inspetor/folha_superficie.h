@@ -40,6 +40,8 @@ class TFolhaSuperficie : public QObject {
     // colour in the view beside its label.
     void DefineCompletos(bool ligado);
     void Retraduz();
+    // The document's parameters and order, put from elsewhere (a file's view): shown.
+    void ParametrosPostos();
     // S(s, t) while "Seguir na folha Ponto" is checked.
     std::optional<TPonto> PontoSeguido() const;
 

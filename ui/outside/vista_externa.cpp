@@ -20,6 +20,7 @@
 #include "render/canvas/canvas_gravado.h"
 #include "render/canvas/canvas_raster.h"
 #include "render/outside/imagem_plano.h"
+#include "render/outside/passo_plano.h"
 #include "render/tela.h"
 #include "ui/view/lugar_janela.h"
 #include "ui/outside/lugar_solta.h"
@@ -54,8 +55,9 @@ TVisaoExterna::TVisaoExterna(QWidget* pai) : QWidget(pai) {
 void TVisaoExterna::Retraduz() {
     setAccessibleName(tr("Vista externa"));
     setToolTip(
-        tr("Arraste para girar, use a roda para aproximar ou afastar, clique duas vezes para "
-           "voltar ao início, F para enquadrar; o menu de contexto exporta a imagem"));
+        tr("Arraste para girar, arraste a câmera para movê-la, o botão do meio ou Shift + "
+           "arrastar desloca, a roda aproxima ou afasta em torno do ponteiro, clique duas vezes "
+           "para voltar ao início, F para enquadrar; o menu de contexto exporta a imagem"));
     Enquadrar1->setText(tr("&Enquadrar"));
     ExportarExterna1->setText(tr("E&xportar imagem…"));
 }
@@ -125,13 +127,39 @@ void TVisaoExterna::showEvent(QShowEvent* evento) {
     Redesenha();
 }
 
+void TVisaoExterna::Desloca(double dx, double dy) {
+    const bool persp = Perspectiva && Perspectiva();
+    const std::optional<TPonto> passo =
+        PassoNoPlano(orbita_, Tamanho(), orbita_.Alvo, persp, dx, dy);
+    if (!passo) return;
+    TOrbita o = orbita_;
+    // the target goes the other way: the view follows it
+    o.Alvo = {o.Alvo.x - passo->x, o.Alvo.y - passo->y, o.Alvo.z - passo->z};
+    DefineOrbita(o);
+}
+
 void TVisaoExterna::mousePressEvent(QMouseEvent* evento) {
-    if (evento->button() != Qt::LeftButton) return;
+    const bool desloca =
+        evento->button() == Qt::MiddleButton ||
+        (evento->button() == Qt::LeftButton && (evento->modifiers() & Qt::ShiftModifier));
+    if (desloca && !arrasto_ && !deslocamento_) {
+        deslocamento_ = evento->position();
+        botaoDeslocamento_ = evento->button();
+        setCursor(Qt::SizeAllCursor);
+        return;
+    }
+    if (evento->button() != Qt::LeftButton || deslocamento_) return;
     arrasto_ = evento->position();
     setCursor(Qt::ClosedHandCursor);
 }
 
 void TVisaoExterna::mouseMoveEvent(QMouseEvent* evento) {
+    if (deslocamento_) {
+        const QPointF d = (evento->position() - *deslocamento_) * devicePixelRatioF();
+        deslocamento_ = evento->position();
+        if (!d.isNull()) Desloca(d.x(), d.y());
+        return;
+    }
     if (!arrasto_ || !(evento->buttons() & Qt::LeftButton)) return;
     const QPointF d = evento->position() - *arrasto_;
     arrasto_ = evento->position();
@@ -140,6 +168,12 @@ void TVisaoExterna::mouseMoveEvent(QMouseEvent* evento) {
 }
 
 void TVisaoExterna::mouseReleaseEvent(QMouseEvent* evento) {
+    if (deslocamento_) {
+        if (evento->button() != botaoDeslocamento_) return;
+        deslocamento_.reset();
+        setCursor(Qt::OpenHandCursor);
+        return;
+    }
     if (evento->button() != Qt::LeftButton) return;
     arrasto_.reset();
     setCursor(Qt::OpenHandCursor);
@@ -154,7 +188,20 @@ void TVisaoExterna::wheelEvent(QWheelEvent* evento) {
     rodaAcumulada_ += evento->angleDelta().y();
     const double passos = std::trunc(rodaAcumulada_ / 120);
     rodaAcumulada_ -= passos * 120;
-    if (passos != 0) DefineOrbita(Aproxima(orbita_, std::pow(FatorPorPasso, passos)));
+    if (passos != 0) {
+        // about the pointer: the point of the target's plane under it stays there
+        TOrbita nova = Aproxima(orbita_, std::pow(FatorPorPasso, passos));
+        const TTamanho t = Tamanho();
+        const QPointF p = evento->position() * devicePixelRatioF();
+        const double qx = p.x() - t.Largura / 2, qy = p.y() - t.Altura / 2;
+        const bool persp = Perspectiva && Perspectiva();
+        const std::optional<TPonto> antes = PassoNoPlano(orbita_, t, orbita_.Alvo, persp, qx, qy);
+        const std::optional<TPonto> depois = PassoNoPlano(nova, t, nova.Alvo, persp, qx, qy);
+        if (antes && depois)
+            nova.Alvo = {nova.Alvo.x + antes->x - depois->x, nova.Alvo.y + antes->y - depois->y,
+                         nova.Alvo.z + antes->z - depois->z};
+        DefineOrbita(nova);
+    }
     evento->accept();
 }
 
@@ -214,6 +261,7 @@ TVistaExterna::TVistaExterna(QWidget* pai, const TCena& cena, std::function<TTam
             // nothing to report here: the main view shows the same scene and its errors
         }
     };
+    Visao->Perspectiva = [this] { return cena_.PerspectivaTotal; };
     Visao->Enquadramento = [this](const TOrbita& orbita, TTamanho visao) {
         const TCameraMundo camera = Camera();
         const int legenda = AlturaLegenda(visao, TemRaio(cena_, camera), !cena_.PerspectivaTotal);

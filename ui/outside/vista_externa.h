@@ -18,9 +18,10 @@ class CanvasRaster;
 class QAction;
 class QMainWindow;
 
-// The picture of the outside view: left-drag turns the orbit, the wheel moves it nearer or
-// farther, a double-click (or Home) puts the angles back and frames again; arrow keys and
-// +/- do the same by steps, F frames. Until the user turns or zooms it frames itself at every
+// The picture of the outside view: left-drag turns the orbit, a middle drag (or Shift + left
+// drag) pans it, the wheel moves it nearer or farther about the pointer, a double-click (or
+// Home) puts the angles back and frames again; arrow keys and +/- do the same by steps, F
+// frames. Until the user turns or zooms it frames itself at every
 // drawing; from then on it keeps the user's framing until "Enquadrar". The image has the
 // widget's size in device pixels and is redrawn on every change and on resize.
 class TVisaoExterna : public QWidget {
@@ -34,6 +35,8 @@ class TVisaoExterna : public QWidget {
     std::function<void(Canvas& tela, TTamanho visao, const TOrbita& orbita)> Desenha;
     // The orbit framed for a view of the given size, from an orbit's angles.
     std::function<TOrbita(const TOrbita& orbita, TTamanho visao)> Enquadramento;
+    // Whether what the pointer moves is drawn divided by w.
+    std::function<bool()> Perspectiva;
 
     // Its tooltip, accessible name and menu in the interface language.
     void Retraduz();
@@ -68,11 +71,15 @@ class TVisaoExterna : public QWidget {
 
   private:
     void Volta();
+    // The orbit's target moved so that the scene follows the pointer by (dx, dy) image pixels.
+    void Desloca(double dx, double dy);
 
     std::unique_ptr<CanvasRaster> tela_;
     TOrbita orbita_;
     bool enquadrando_ = true;
     std::optional<QPointF> arrasto_;
+    std::optional<QPointF> deslocamento_;  // a pan, from this point of the view
+    Qt::MouseButton botaoDeslocamento_ = Qt::NoButton;
     double rodaAcumulada_ = 0;
 };
 
@@ -89,6 +96,8 @@ class TVistaExterna : public QDockWidget {
 
     // The camera and view point the main picture was last computed for.
     void DefineCamera(const TVetor& camera, const TVetor& ponto);
+    // The camera as it is drawn here.
+    TCameraMundo Camera() const;
     // Its title (and so its menu item) and its view's texts in the interface language.
     void Retraduz();
 
@@ -114,7 +123,6 @@ class TVistaExterna : public QDockWidget {
     void showEvent(QShowEvent* evento) override;
 
   private:
-    TCameraMundo Camera() const;
     // Floating: beside the window, or only back within the screen.
     void ColocaSolta(bool aoLado);
 

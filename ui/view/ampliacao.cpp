@@ -56,27 +56,30 @@ void TMenuAmpliacao::Monta(QMenu* exibir, QMainWindow* janela) {
     connect(AmpliacaoMenos1, &QAction::triggered, this, [this] { PassoAmpliacao(-1); });
 }
 
-void TMenuAmpliacao::AmpliacaoClick(int percentual) {
+void TMenuAmpliacao::AmpliacaoClick(int percentual, std::optional<TImagemVisao::TAncora> fixo) {
     if (!AmpliacaoValida(percentual)) return;
     for (QAction* a : {Ampliacao100, Ampliacao150, Ampliacao200, Ampliacao300})
         a->setChecked(a->objectName() == QStringLiteral("Ampliacao%1").arg(percentual));
     if (percentual == imagem_.Ampliacao()) return;
-    imagem_.DefineAmpliacao(percentual);
+    imagem_.DefineAmpliacao(percentual, fixo);
     // the zoom changes even when the settings cannot keep it; the box says so
     Protege([percentual] { GravaConfiguracao(ChaveAmpliacao, percentual); });
 }
 
-void TMenuAmpliacao::PassoAmpliacao(int passo) {
+void TMenuAmpliacao::PassoAmpliacao(int passo, std::optional<TImagemVisao::TAncora> fixo) {
     const auto atual = std::find(Ampliacoes.begin(), Ampliacoes.end(), imagem_.Ampliacao());
     const auto indice = atual - Ampliacoes.begin() + passo;
     if (atual == Ampliacoes.end() || indice < 0 ||
         indice >= static_cast<std::ptrdiff_t>(Ampliacoes.size()))
         return;
-    AmpliacaoClick(Ampliacoes[static_cast<std::size_t>(indice)]);
+    AmpliacaoClick(Ampliacoes[static_cast<std::size_t>(indice)], fixo);
 }
 
 void TMenuAmpliacao::Retraduz() {
     Ampliacao1->setTitle(tr("Ampliação"));
+    // shown in the view's context menu
+    AmpliacaoMais1->setText(tr("Ampliar"));
+    AmpliacaoMenos1->setText(tr("Reduzir"));
 }
 
 std::vector<std::pair<QAction*, char>> TMenuAmpliacao::Letras() const {

@@ -5,13 +5,15 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "ui/view/imagem_visao.h"
 
 class QAction;
 class QMainWindow;
 class QMenu;
-class TImagemVisao;
 
 class TMenuAmpliacao : public QObject {
     Q_DECLARE_TR_FUNCTIONS(TPrincipal)
@@ -23,10 +25,11 @@ class TMenuAmpliacao : public QObject {
 
     // The zoom kept by an earlier run; 100 when there is none or it is not one of the zooms.
     static int Guardada();
-    // The zoom in per cent (100, 150, 200, 300), kept for the next runs
-    void AmpliacaoClick(int percentual);
+    // The zoom in per cent (100, 150, 200, 300), kept for the next runs; about fixo when given
+    // (the wheel's pointer), else about the view's centre
+    void AmpliacaoClick(int percentual, std::optional<TImagemVisao::TAncora> fixo = std::nullopt);
     // One zoom up (passo 1) or down (-1), as Ctrl++ and Ctrl+- do
-    void PassoAmpliacao(int passo);
+    void PassoAmpliacao(int passo, std::optional<TImagemVisao::TAncora> fixo = std::nullopt);
 
     void Retraduz();
     std::vector<std::pair<QAction*, char>> Letras() const;

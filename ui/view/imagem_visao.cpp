@@ -1,9 +1,12 @@
 #include "ui/view/imagem_visao.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "document/documento_cena.h"
 #include "document/uma_vez_por_passo.h"
+#include "document/vista_cena.h"
 #include "render/ampliacao.h"
 #include "render/canvas/canvas_gravado.h"
 #include "render/canvas/canvas_raster.h"
@@ -15,12 +18,19 @@ namespace {
 
 bool Igual(const TTamanho& a, const TTamanho& b) {
     return a.Largura == b.Largura && a.Altura == b.Altura && a.Escala == b.Escala &&
-           a.Razao == b.Razao;
+           a.Razao == b.Razao && a.Dx == b.Dx && a.Dy == b.Dy;
 }
 
 bool MesmoVetor(const TVetor& a, const TVetor& b) {
     return a.Dimensao == b.Dimensao &&
            std::memcmp(a.Elem.data(), b.Elem.data(), sizeof a.Elem) == 0;
+}
+
+// A pan far beyond any picture is of no use; held so that no sum of pixels can overflow, and
+// so that a scene file can keep it.
+TPixel LimitaDeslocamento(TPixel d) {
+    constexpr std::int64_t limite = DeslocamentoMaximo;
+    return {std::clamp(d.x, -limite, limite), std::clamp(d.y, -limite, limite)};
 }
 
 }  // namespace
@@ -42,8 +52,11 @@ Canvas& TImagemVisao::Desenho() {
 }
 
 TTamanho TImagemVisao::TamanhoAtual() const {
-    return TamanhoDaVisao(visao_->width(), visao_->height(), ampliacao_,
-                          visao_->devicePixelRatioF());
+    TTamanho t =
+        TamanhoDaVisao(visao_->width(), visao_->height(), ampliacao_, visao_->devicePixelRatioF());
+    t.Dx = deslocamento_.x;
+    t.Dy = deslocamento_.y;
+    return t;
 }
 
 void TImagemVisao::CriaImagem(TTamanho t) {
@@ -58,12 +71,34 @@ void TImagemVisao::CriaImagem(TTamanho t) {
     tamanho_ = t;
 }
 
-bool TImagemVisao::DefineAmpliacao(int percentual) {
+bool TImagemVisao::DefineAmpliacao(int percentual, std::optional<TAncora> fixo) {
     if (!AmpliacaoValida(percentual)) return false;
     if (percentual == ampliacao_) return true;
+    if (!fixo && (deslocamento_.x != 0 || deslocamento_.y != 0)) {
+        const TPixel centro{tamanho_.Largura / 2, tamanho_.Altura / 2};
+        const TProjetado p =
+            PontoProjetado(static_cast<int>(centro.x), static_cast<int>(centro.y), tamanho_);
+        fixo = TAncora{centro, p.x, p.y};
+    }
+    const double escala = static_cast<double>(percentual / 100.0L * tamanho_.Razao);
+    const long double x = std::nearbyint(escala * static_cast<long double>(fixo ? fixo->X : 0));
+    const long double y = std::nearbyint(escala * static_cast<long double>(fixo ? fixo->Y : 0));
+    // where the point cannot be placed, the zoom is about the picture's origin
+    if (fixo && std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 0x1p40L &&
+        std::fabs(y) < 0x1p40L)
+        deslocamento_ = LimitaDeslocamento(
+            {fixo->Pixel.x - tamanho_.Largura / 2 - static_cast<std::int64_t>(x),
+             fixo->Pixel.y - tamanho_.Altura / 2 + static_cast<std::int64_t>(y)});
     ampliacao_ = percentual;
     Refaz(true);
     return true;
+}
+
+void TImagemVisao::DefineDeslocamento(TPixel deslocamento) {
+    deslocamento = LimitaDeslocamento(deslocamento);
+    if (deslocamento.x == deslocamento_.x && deslocamento.y == deslocamento_.y) return;
+    deslocamento_ = deslocamento;
+    Refaz(true);
 }
 
 void TImagemVisao::Desenhou(TSequencia sequencia) {

@@ -35,8 +35,18 @@ class TImagemVisao : public QObject {
     // The image's size in device pixels, with its scale k = zoom × device pixel ratio.
     TTamanho Tamanho() const { return tamanho_; }
     int Ampliacao() const { return ampliacao_; }
-    // A zoom of Ampliacoes: the picture is drawn again at once. False for any other value.
-    bool DefineAmpliacao(int percentual);
+    // What a zoom keeps in place: the projected point (X, Y) lands on image pixel Pixel.
+    struct TAncora {
+        TPixel Pixel;
+        double X = 0, Y = 0;
+    };
+    // A zoom of Ampliacoes: the picture is drawn again at once, about fixo (the point at the
+    // image's centre when none). False for any other value.
+    bool DefineAmpliacao(int percentual, std::optional<TAncora> fixo = std::nullopt);
+    // The pan: where the picture's origin is, in image pixels off the image's centre. A new
+    // one draws the picture again at once; (0, 0) is the design's.
+    TPixel Deslocamento() const { return {tamanho_.Dx, tamanho_.Dy}; }
+    void DefineDeslocamento(TPixel deslocamento);
 
     // The image made at the view's size; the picture starts there.
     void Cria();
@@ -94,6 +104,7 @@ class TImagemVisao : public QObject {
     std::unique_ptr<CanvasGravado> desenho_;  // draws on tela_ and keeps the calls, for SVG
     TTamanho tamanho_;
     int ampliacao_ = 100;
+    TPixel deslocamento_;
     TSequencia sequencia_ = TSequencia::Criacao;
     std::optional<TVetor> cameraDesenhada_;  // of the picture's sequence
     std::optional<std::pair<TVetor, TVetor>> tentada_, camera_;

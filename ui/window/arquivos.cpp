@@ -150,13 +150,16 @@ void TArquivos::Redesenha() {
 
 bool TArquivos::AbreCena(const QString& caminho) {
     bool aberta = false;
+    TVistaCena vista;
     passos_.Executa([&] {
         // everything is checked before anything changes
         const TDadosCena dados = LeCena(caminho);
         documento_.AbreArquivo(caminho, dados);
+        vista = dados.Vista;
         aberta = true;
     });
     if (!aberta) return false;
+    if (PoeVista && !vista.Vazia()) PoeVista(vista);
     GuardaPasta(caminho);
     Redesenha();
     return true;
@@ -165,13 +168,19 @@ bool TArquivos::AbreCena(const QString& caminho) {
 bool TArquivos::SalvaCena(const QString& caminho) {
     bool salva = false;
     passos_.Executa([&] {
-        const TDadosCena dados = documento_.Dados();
+        TDadosCena dados = documento_.Dados();
+        if (VistaAtual) dados.Vista = VistaAtual();
         GravaCena(caminho, dados);
         documento_.Salvo(caminho, dados);
         salva = true;
     });
     if (salva) GuardaPasta(caminho);
     return salva;
+}
+
+bool TArquivos::AbreCenaPerguntando(const QString& caminho) {
+    if (arrasto_.Ativo()) arrasto_.Cancela();
+    return PodeDescartar() && AbreCena(caminho);
 }
 
 void TArquivos::AbreExemplo(int indice) {

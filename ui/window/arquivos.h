@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/vista_cena.h"
 #include "render/canvas/canvas.h"
 
 class QAction;
@@ -42,6 +43,9 @@ class TArquivos : public QObject {
     bool SalvaCena(const QString& caminho);
     bool ExportaImagem(const QString& caminho);
     bool ExportaExterna(const QString& caminho);
+    // A scene chosen elsewhere (a recent file, a file dropped): opened once unsaved changes are
+    // saved or dropped as the user answers; false when nothing was opened.
+    bool AbreCenaPerguntando(const QString& caminho);
     // An example, as a new, unsaved scene and one undo step.
     void AbreExemplo(int indice);
     // Unsaved work (changes to the file in play, or an edited scene never saved) is saved or
@@ -53,6 +57,11 @@ class TArquivos : public QObject {
     void AtualizaTitulo();
     void Retraduz();
     std::vector<std::pair<QAction*, char>> Letras() const;
+
+    // How the view shows the scene: written with it, and put back when a file that holds it is
+    // opened. Unset, files hold only the scene.
+    std::function<TVistaCena()> VistaAtual;
+    std::function<void(const TVistaCena&)> PoeVista;
 
     QAction *AbrirCena1 = nullptr, *SalvarCena1 = nullptr, *SalvarCenaComo1 = nullptr;
     QAction* ExportarImagem1 = nullptr;

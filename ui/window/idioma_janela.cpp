@@ -23,10 +23,15 @@
 #include "ui/outside/doca_externa.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/ampliacao.h"
+#include "ui/view/menu_contexto.h"
+#include "ui/view/navegacao.h"
 #include "ui/widgets/legendas.h"
+#include "ui/window/ajuda.h"
 #include "ui/window/arquivos.h"
+#include "ui/window/dicas.h"
 #include "ui/window/guarda.h"
 #include "ui/window/principal.h"
+#include "ui/window/recentes.h"
 
 void TPrincipal::MontaIdioma(QMenu* exibir) {
     exibir->addSeparator();
@@ -78,6 +83,10 @@ void TPrincipal::RetraduzLegendas() {
     Leitura->Retraduz();
     CameraDigitada->Retraduz();
     Ampliacao->Retraduz();
+    Navegacao->Retraduz();
+    MenuVisao->Retraduz();
+    Recentes->Retraduz();
+    Ajuda->Retraduz();
     Idioma1->setTitle(tr("Idioma"));
     // each language by its own name, whichever is in use
     IdiomaPortugues1->setText(QString::fromUtf8("Português"));
@@ -96,6 +105,7 @@ void TPrincipal::RetraduzLegendas() {
     Editar->Retraduz();
     FolhaSuperficie->Retraduz();
     Exercicios->Retraduz();
+    TDicas::Poe(*this);
 }
 
 // Each caption's letter is chosen with the caption, in each language; the parts give theirs.
@@ -112,7 +122,11 @@ std::vector<std::pair<QAction*, char>> TPrincipal::LetrasAceleradores() const {
         {IdiomaIngles1, 'E'}};
     for (const auto& parte :
          {Arquivos->Letras(), AoVivo->Letras(), Auxilios->Letras(), Leitura->Letras(),
-          CameraDigitada->Letras(), Ampliacao->Letras(), Editar->Letras(), Exercicios->Letras()})
+          CameraDigitada->Letras(), Ampliacao->Letras(), Editar->Letras(), Exercicios->Letras(),
+          Ajuda->Letras(),
+          std::vector<std::pair<QAction*, char>>{
+              {Recentes->Recentes1->menuAction(), Letra(tr("c", "letra: Recentes"))},
+              {Navegacao->Centralizar1, Letra(tr("z", "letra: Centralizar"))}}})
         letras.insert(letras.end(), parte.begin(), parte.end());
     return letras;
 }

@@ -22,19 +22,26 @@
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/inspetor/leitura.h"
+#include "ui/outside/arrasto_camera.h"
 #include "ui/outside/doca_externa.h"
 #include "ui/view/ampliacao.h"
 #include "ui/view/imagem_visao.h"
 #include "ui/view/lugar_janela.h"
+#include "ui/view/menu_contexto.h"
+#include "ui/view/navegacao.h"
 #include "ui/view/passos_cena.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/alinhamento.h"
 #include "ui/widgets/caixas.h"
 #include "ui/widgets/controles.h"
 #include "ui/widgets/legendas.h"
+#include "ui/window/ajuda.h"
 #include "ui/window/arquivos.h"
 #include "ui/window/mensagens.h"
 #include "ui/window/principal.h"
+#include "ui/window/recentes.h"
+#include "ui/window/soltar.h"
+#include "ui/window/vista_arquivo.h"
 
 namespace {
 
@@ -185,12 +192,25 @@ void TPrincipal::MontaPartes() {
                                       SpeedButton1->click();
                                   }},
                                  this);
+    Navegacao = new TNavegacaoVisao(Visao, Cena, *Imagem, *Ampliacao, *Arrasto, this);
+    MenuVisao = new TMenuContextoVisao(Visao, *Imagem, this);
+    Ajuda = new TMenuAjuda(this);
+    Recentes = new TRecentes(Documento, *Arquivos, *mensagens, this);
+    Soltar = new TSoltarArquivo(this, *Arquivos, *mensagens);
+    VistaArquivo =
+        new TVistaArquivo(Documento, *Imagem, *Ampliacao, *Auxilios, *Doca, *FolhaSuperficie, this);
+    Arquivos->VistaAtual = [this] { return VistaArquivo->Atual(); };
+    Arquivos->PoeVista = [this](const TVistaCena& vista) { VistaArquivo->Aplica(vista); };
+    ArrastoCamera =
+        new TArrastoCamera(Doca->VistaExterna, Documento, {TrackBarX, TrackBarY, TrackBarZ},
+                           SpeedButton1, *AoVivo, this);
 }
 
 void TPrincipal::MontaMenu() {
     QMenu* arquivo = Arquivo1 = menuBar()->addMenu(QString());
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
     Arquivos->Monta(arquivo, *Doca);
+    Recentes->Monta(arquivo);
     Sair1 = arquivo->addAction(QString());
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Editar->Monta(menuBar());
@@ -211,9 +231,16 @@ void TPrincipal::MontaMenu() {
             &TFolhaSuperficie::DefineCompletos);
     CameraDigitada->MontaPredefinidas(exibir);
     Ampliacao->Monta(exibir, this);
+    Navegacao->Monta(exibir);
     Auxilios->MontaAuxilios(exibir);
     MontaIdioma(exibir);
     Exercicios->Monta(menuBar(), {Arquivo1, Editar->Editar1}, {Sair1});
+    Ajuda->Monta(menuBar());
+    MenuVisao->Monta(SpeedButton1, {Camera1, nullptr, Auxilios->PerspectivaTotal1,
+                                    Auxilios->RedeControle1, Auxilios->RotulosPontos1,
+                                    Auxilios->Construcao1, nullptr, Ampliacao->AmpliacaoMais1,
+                                    Ampliacao->AmpliacaoMenos1, Ampliacao->Ampliacao100,
+                                    Navegacao->Centralizar1, nullptr, Arquivos->ExportarImagem1});
 }
 
 void TPrincipal::MontaStatus() {

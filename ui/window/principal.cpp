@@ -28,10 +28,12 @@
 #include "ui/inspetor/folha_superficie.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/inspetor/leitura.h"
+#include "ui/outside/arrasto_camera.h"
 #include "ui/outside/doca_externa.h"
 #include "ui/outside/vista_externa.h"
 #include "ui/view/imagem_visao.h"
 #include "ui/view/lugar_janela.h"
+#include "ui/view/navegacao.h"
 #include "ui/view/passos_cena.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/caixas.h"
@@ -59,6 +61,9 @@ TPrincipal::~TPrincipal() {
     Documento.Historico().disconnect();
     if (Doca) Doca->VistaExterna->disconnect();
     if (Doca) Doca->VistaExterna1->disconnect();
+    // a view that goes sends no more events to the parts that filter them
+    if (Navegacao) Visao->removeEventFilter(Navegacao);
+    if (Doca && ArrastoCamera) Doca->VistaExterna->Visao->removeEventFilter(ArrastoCamera);
 }
 
 void TPrincipal::Executa(const std::function<void()>& handler) {

@@ -24,6 +24,7 @@ class QSlider;
 class QStatusBar;
 class QToolButton;
 class TArquivos;
+class TArrastoCamera;
 class TArrastoPonto;
 class TAuxilios;
 class TCaixaPintura;
@@ -38,10 +39,16 @@ class TForma;
 class TImagemVisao;
 class TInspetor;
 class TLeituraInspetor;
+class TMenuAjuda;
 class TMenuAmpliacao;
+class TMenuContextoVisao;
 class TMenuEditar;
+class TNavegacaoVisao;
 class TPassosCena;
+class TRecentes;
+class TSoltarArquivo;
 class TVisao;
+class TVistaArquivo;
 
 class TPrincipal : public QMainWindow {
     // the window's captions are translated under its own name
@@ -133,6 +140,13 @@ class TPrincipal : public QMainWindow {
     TMenuAmpliacao* Ampliacao = nullptr;
     TDocaExterna* Doca = nullptr;
     TExercicios* Exercicios = nullptr;
+    TNavegacaoVisao* Navegacao = nullptr;
+    TMenuContextoVisao* MenuVisao = nullptr;
+    TMenuAjuda* Ajuda = nullptr;
+    TRecentes* Recentes = nullptr;
+    TSoltarArquivo* Soltar = nullptr;
+    TVistaArquivo* VistaArquivo = nullptr;
+    TArrastoCamera* ArrastoCamera = nullptr;
 
   protected:
     void showEvent(QShowEvent* evento) override;

@@ -228,3 +228,22 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// A panned main view: its pixels carried onto the plane still land on themselves, so the
+// picture on the plane and its window move with the pan.
+TEST(NoPlano, ComDeslocamentoVoltaAoMesmoPixel) {
+    for (const TCaso& c : Casos)
+        for (const TPixel d : {TPixel{37, -20}, TPixel{-400, 250}}) {
+            TTamanho janela = c.janela;
+            janela.Dx = d.x;
+            janela.Dy = d.y;
+            const TCena cena = Cena(c, false);
+            const TCameraMundo camera = CameraMundo(cena.PosCamera, cena.PontoVisao);
+            for (const TPixel s : {TPixel{0, 0}, TPixel{janela.Largura, 5}, TPixel{17, 40}}) {
+                const TPonto p = NoPlano(camera, janela, double(s.x), double(s.y));
+                const TPixel volta = PixelColocado(p, cena.MatrizFinal, janela, false).value();
+                EXPECT_EQ(volta.x, s.x) << c.nome;
+                EXPECT_EQ(volta.y, s.y) << c.nome;
+            }
+        }
+}

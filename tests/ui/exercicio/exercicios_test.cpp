@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -17,11 +19,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include "geometry/texto_numero.h"
 #include "tests/ui/janela_teste.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/window/dialogos.h"
+#include "ui/window/recentes.h"
+#include "ui/window/soltar.h"
 
 namespace {
 
@@ -206,6 +211,21 @@ class TesteExercicios : public QObject {
         QVERIFY(!j.Arquivos->SalvarCenaComo1->isEnabled());
         QVERIFY(!j.Editar->Desfazer1->isEnabled());
         QVERIFY(j.Sair1->isEnabled());
+        // nor does a scene file dropped on the window, or a recent one, replace it
+        QVERIFY(!j.Recentes->Recentes1->menuAction()->isEnabled());
+        {
+            QTemporaryDir outra;
+            const QString arquivo = outra.filePath(QStringLiteral("outra.mavo3d"));
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            QMimeData solta;
+            solta.setUrls({QUrl::fromLocalFile(arquivo)});
+            const TDadosCena doExercicio = j.Documento.Dados();
+            QVERIFY(!j.Soltar->Solta(solta));
+            QApplication::processEvents();
+            QVERIFY(j.Documento.Dados() == doExercicio);
+        }
         j.Documento.DefinePonto(1, 1, {1, 2, 3});
         j.Documento.RegistraPasso(TTipoPasso::Setar, 1, 1);
         QCOMPARE(j.Documento.Historico().count(), passos);

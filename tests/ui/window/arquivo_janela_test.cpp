@@ -138,7 +138,7 @@ class TesteArquivoJanela : public QObject {
 
     void menuArquivo() {
         const QList<QAction*> itens = janela->menuBar()->actions().value(0)->menu()->actions();
-        QCOMPARE(itens.size(), 8);
+        QCOMPARE(itens.size(), 9);
         const QList<QAction*> esperados = {
             janela->Arquivos->AbrirCena1, janela->Arquivos->SalvarCena1,
             janela->Arquivos->SalvarCenaComo1, janela->Arquivos->ExportarImagem1};
@@ -153,8 +153,9 @@ class TesteArquivoJanela : public QObject {
         }
         QVERIFY(itens[4]->isSeparator());
         QCOMPARE(itens[5], janela->Arquivos->Exemplos1->menuAction());
-        QVERIFY(itens[6]->isSeparator());
-        QCOMPARE(itens[7], janela->Sair1);
+        QCOMPARE(itens[6]->menu()->objectName(), "Recentes1");
+        QVERIFY(itens[7]->isSeparator());
+        QCOMPARE(itens[8], janela->Sair1);
     }
 
     // With no file in play the title is as ever; a camera moved is no work to lose, but a

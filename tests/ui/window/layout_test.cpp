@@ -138,7 +138,9 @@ class TesteLayout : public QObject {
 
     void menu() {
         const QList<QAction*> menus = janela->menuBar()->actions();
-        QCOMPARE(menus.size(), 4);
+        // the designed three, then "Exercícios" and "Ajuda"
+        QCOMPARE(menus.size(), 5);
+        QCOMPARE(menus[4]->menu()->objectName(), "Ajuda1");
         QCOMPARE(menus[0]->text(), "Arquivo");
         QCOMPARE(menus[0]->menu()->actions().constLast(), janela->Sair1);
         QCOMPARE(janela->Sair1->text(), "Sair");
