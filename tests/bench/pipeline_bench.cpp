@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QEventLoop>
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
@@ -14,11 +15,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -459,8 +462,26 @@ std::unique_ptr<TPrincipal> JanelaTudoLigado(int razao) {
     QApplication::processEvents();
 }
 
-// Each step with everything on against the designed window's "Camera", once per round, in
-// turn: the medians and the median ratios per round.
+// The processor time of a step and of all it leaves to the event loop: a window's paint
+// waits for the platform's next frame (5 ms here), so the step is followed by 8 ms of the
+// event loop, idle but for that paint, and the thread's own processor time is what counts.
+template <class F>
+double MicrosComPintura(F&& passo) {
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double t0 = cpu();
+    passo();
+    QEventLoop laco;
+    QTimer::singleShot(8, &laco, &QEventLoop::quit);
+    laco.exec();
+    return cpu() - t0;
+}
+
+// Each step with everything on against the designed window's "Camera", each once per round,
+// in turn, each with its paint: medians, and the median ratios per round.
 void TudoLigado(benchmark::State& estado) {
     TPrincipal& projetada = Janela();
     auto j = JanelaTudoLigado(static_cast<int>(estado.range(0)));
@@ -476,28 +497,21 @@ void TudoLigado(benchmark::State& estado) {
         j->Auxilios->Construcao1->isChecked() && j->AoVivo->AtualizarAoMover1->isChecked();
     const int refeitas = j->Imagem->Refeitas() + projetada.Imagem->Refeitas();
     std::vector<double> base, camera, vivo, arrasto, rCamera, rVivo, rArrasto;
-    for (int i = 0; i < 4; ++i) PassoAoVivo(*j, vez);  // the wide inspector has grown to fit
-    PressionaCamera(*j);
-    {
-        TArrastoBench a(*j);
-        for (int i = 0; i < 4; ++i) a.Passo();
-        for (auto _ : estado) {
-            const double b = Micros([&] { PressionaCamera(projetada); });
-            const double p = Micros([&] { a.Passo(); });
-            estado.SetIterationTime((b + p) / 1e6);
-            base.push_back(b);
-            arrasto.push_back(p);
-            rArrasto.push_back(p / b);
-        }
-    }
-    for (std::size_t i = 0; i < base.size(); ++i) {
-        const double b = Micros([&] { PressionaCamera(projetada); });
-        const double c = Micros([&] { PressionaCamera(*j); });
-        const double v = Micros([&] { PassoAoVivo(*j, vez); });
+    TArrastoBench a(*j);
+    for (int i = 0; i < 4; ++i) a.Passo();
+    for (auto _ : estado) {
+        const double b = MicrosComPintura([&] { PressionaCamera(projetada); });
+        const double c = MicrosComPintura([&] { PressionaCamera(*j); });
+        const double v = MicrosComPintura([&] { PassoAoVivo(*j, vez); });
+        const double p = MicrosComPintura([&] { a.Passo(); });
+        estado.SetIterationTime((b + c + v + p) / 1e6);
+        base.push_back(b);
         camera.push_back(c);
         vivo.push_back(v);
+        arrasto.push_back(p);
         rCamera.push_back(c / b);
         rVivo.push_back(v / b);
+        rArrasto.push_back(p / b);
     }
     // images made again for a new size: none, once the windows have settled
     estado.counters["refeitas"] = j->Imagem->Refeitas() + projetada.Imagem->Refeitas() - refeitas;

@@ -72,7 +72,18 @@ bool TFolhaSuperficie::eventFilter(QObject* objeto, QEvent* evento) {
         Monta();
         Atualiza();
     }
+    if (objeto == ConstrucaoGrid && evento->type() == QEvent::Show && colunasPendentes_)
+        AjustaColunas();
     return QObject::eventFilter(objeto, evento);
+}
+
+void TFolhaSuperficie::AjustaColunas() {
+    colunasPendentes_ = false;
+    if (!completos_) return;
+    ConstrucaoGrid->resizeColumnsToContents();
+    int largura = 2 * ConstrucaoGrid->frameWidth();
+    for (int c = 0; c < Colunas; ++c) largura += ConstrucaoGrid->columnWidth(c);
+    ConstrucaoGrid->setMinimumWidth(largura);
 }
 
 void TFolhaSuperficie::Monta() {
@@ -141,6 +152,7 @@ void TFolhaSuperficie::Monta() {
 
     ConstrucaoGrid = new QTableWidget(0, Colunas, conteudo);
     ConstrucaoGrid->setObjectName(QStringLiteral("ConstrucaoGrid"));
+    ConstrucaoGrid->installEventFilter(this);
     ConstrucaoGrid->horizontalHeader()->hide();
     ConstrucaoGrid->verticalHeader()->hide();
     ConstrucaoGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -323,10 +335,9 @@ void TFolhaSuperficie::Atualiza() {
         }
     }
     if (completos_) {
-        ConstrucaoGrid->resizeColumnsToContents();
-        int largura = 2 * ConstrucaoGrid->frameWidth();
-        for (int c = 0; c < Colunas; ++c) largura += ConstrucaoGrid->columnWidth(c);
-        ConstrucaoGrid->setMinimumWidth(largura);
+        // measuring every cell costs more than the rest of a step: a sheet not shown waits
+        colunasPendentes_ = true;
+        if (ConstrucaoGrid->isVisible()) AjustaColunas();
     }
     SomaPesos->setText(tr("Soma dos pesos: %1").arg(Texto(TextoNumero(soma))));
 }

@@ -68,6 +68,8 @@ class TFolhaSuperficie : public QObject {
     void Desliza(QLineEdit* caixa, int valor, int k);
     void DefineParametro(int k, double valor);
     void MostraParametros();
+    // The table's columns as wide as their widest text; laid out when the table shows.
+    void AjustaColunas();
 
     QTabWidget* paginas_;
     QWidget* painel_;
@@ -77,4 +79,5 @@ class TFolhaSuperficie : public QObject {
     QLabel *rotuloS_ = nullptr, *rotuloT_ = nullptr;
     QScrollArea* rolagem_ = nullptr;
     bool completos_ = false;
+    bool colunasPendentes_ = false;  // texts changed while the table was not shown
 };

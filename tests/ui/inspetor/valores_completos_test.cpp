@@ -348,6 +348,31 @@ class TesteValoresCompletos : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
+    // Texts that change while the "Superfície" sheet is not shown: when it shows, its columns
+    // are as wide as its texts are now, as a fresh layout of the table makes them.
+    void superficieAjustadaAoMostrar() {
+        TPrincipal& j = *janela;
+        MostraInspetor(j);
+        Liga(j, true);
+        QTableWidget* g = j.FolhaSuperficie->ConstrucaoGrid;
+        QVERIFY(g);
+        j.Inspetor->Paginas->setCurrentIndex(0);
+        QApplication::processEvents();
+        QVERIFY(!g->isVisible());
+        Camera(j, -1000, 2500, -997);
+        j.Documento.DefinePonto(2, 2, {-123.456789012345, 98.7654321098765, -0.000123456789});
+        QApplication::processEvents();
+        j.Inspetor->Paginas->setCurrentWidget(j.FolhaSuperficie->TabSuperficie);
+        QApplication::processEvents();
+        QVERIFY(g->isVisible());
+        QList<int> mostradas;
+        for (int c = 0; c < g->columnCount(); ++c) mostradas << g->columnWidth(c);
+        g->resizeColumnsToContents();
+        for (int c = 0; c < g->columnCount(); ++c)
+            QCOMPARE(mostradas[c], g->columnWidth(c));
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
     // The window grows only while the inspector shows, and gives it back when it hides.
     void janelaAcompanhaOPainel() {
         TPrincipal& j = *janela;
