@@ -11,6 +11,7 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -420,8 +421,16 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
         ligado_ && !painel_->isHidden() && largura_ > 0 ? largura_ - larguraPainel_ : 0;
     larguraJanela_.Define(this, alvo);
     if (ligado_ && largura_ > 0) Rola(largura_);
-    Refaz(painel_);
-    if (QWidget* area = painel_->parentWidget()) Refaz(area);
+    // laid out again only when the panel, its page control or the window moved or changed
+    // size: a layout of the window's area, even to the same places, repaints all of it
+    QWidget* area = painel_->parentWidget();
+    const std::array<QRect, 3> agora = {painel_->geometry(), paginas->geometry(),
+                                        area ? area->rect() : QRect()};
+    if (agora != refeito_) {
+        Refaz(painel_);
+        if (area) Refaz(area);
+        refeito_ = {painel_->geometry(), paginas->geometry(), area ? area->rect() : QRect()};
+    }
     if (rolagem_ && rolagem_->isVisibleTo(painel_)) Desloca(rolagem_->value());
 }
 

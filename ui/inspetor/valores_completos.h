@@ -78,6 +78,7 @@ class TValoresCompletos : public QObject {
     int larguraPaginas_ = 0;
     int sobra_ = -1;        // the page control's width beyond its sheets', once measured
     int largura_ = 0;       // the wide panel's width so far
+    std::array<QRect, 3> refeito_;  // the panel, its page control and the area, as last laid out
     QRect paginasProjeto_;  // the page control's designed place
     QScrollBar* rolagem_ = nullptr;
     std::unordered_map<QWidget*, QRect> projeto_;

@@ -88,7 +88,8 @@ void AjustaRotulo(QLabel* l, int larguraMaxima) {
         const int altura = linhas * QFontMetrics(f).lineSpacing();
         if (p.width() <= largura && (!l->wordWrap() || p.height() <= altura)) break;
     }
-    l->setFont(f);
+    // a font set again, even the same one, lays the label's parents out again
+    if (l->font() != f) l->setFont(f);
     const QSize p = Precisa(l, f, caixa.width());
     l->resize(l->wordWrap() ? QSize(caixa.width(), std::max(caixa.height(), p.height()))
                             : caixa.expandedTo(p));
@@ -107,9 +108,9 @@ void AutoDimensionaAoLado(QLabel* antes, QLabel* l, int xAntes, int x) {
 void AutoDimensiona(QLabel* l, int larguraMaxima) {
     QFont f = l->font();
     f.setStretch(100);
-    l->setFont(f);
     const QSize natural = Precisa(l, f, 0);
     if (larguraMaxima <= 0 || natural.width() <= larguraMaxima) {
+        if (l->font() != f) l->setFont(f);
         l->resize(natural);
         return;
     }

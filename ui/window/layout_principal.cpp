@@ -1,5 +1,6 @@
 // The window's control tree, control by control, at the designed places.
 #include <QActionGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 
 #include "document/documento_cena.h"
 #include "language/configuracao.h"
+#include "ui/access/teclado.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/camera/camera_digitada.h"
 #include "ui/edit/arrasto_ponto.h"
@@ -263,6 +265,22 @@ void TPrincipal::MontaStatus() {
         StatusPanels[i] = p;
     }
     setStatusBar(Status);
+    // Once the bar is laid out the coordinate panels keep their height as well as their width:
+    // a new coordinate then asks for no new layout of the window, which would repaint all of
+    // it at each step of a bar.
+    Filtra(Status, Status, [this](QEvent* e) {
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                Status,
+                [this] {
+                    for (int i = 0; i < 3; ++i)
+                        if (QLabel* p = StatusPanels[i]; p->isVisible() && p->height() > 0 &&
+                                                        p->minimumHeight() != p->height())
+                            p->setFixedHeight(p->height());
+                },
+                Qt::QueuedConnection);
+        return false;
+    });
 }
 
 void TPrincipal::MontaCamPanel() {

@@ -136,6 +136,33 @@ class TesteLayout : public QObject {
         QCOMPARE(janela->StatusPanels[3]->parentWidget(), janela->Status);
     }
 
+    // A bar's new coordinate in its panel, of any length, asks for no new layout of the status
+    // bar, and so none of the window (which would repaint the whole window at each step).
+    void statusSemNovoLayout() {
+        struct TContaLayout : QObject {
+            int vezes = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                vezes += e->type() == QEvent::LayoutRequest;
+                return false;
+            }
+        } conta;
+        // the bar as laid out once the window has settled
+        for (int x : {1, 2}) {
+            janela->TrackBarX->setValue(x);
+            QApplication::processEvents();
+        }
+        const QRect antes = janela->StatusPanels[0]->geometry();
+        janela->Status->installEventFilter(&conta);
+        janela->installEventFilter(&conta);
+        for (int x : {5, 1000, -1000, 2500, 0}) {
+            janela->TrackBarX->setValue(x);
+            QApplication::processEvents();
+        }
+        QCOMPARE(janela->StatusPanels[0]->text(), QStringLiteral("X: 0"));
+        QCOMPARE(conta.vezes, 0);
+        QCOMPARE(janela->StatusPanels[0]->geometry(), antes);
+    }
+
     void menu() {
         const QList<QAction*> menus = janela->menuBar()->actions();
         // the designed three, then "Exercícios" and "Ajuda"
