@@ -1213,78 +1213,6 @@
         <translation>Centre picture</translation>
     </message>
     <message>
-        <source>Setas</source>
-        <translation>Arrows</translation>
-    </message>
-    <message>
-        <source>Vista: o ponto de controle vizinho</source>
-        <translation>View: the neighbouring control point</translation>
-    </message>
-    <message>
-        <source>Roda do mouse</source>
-        <translation>Mouse wheel</translation>
-    </message>
-    <message>
-        <source>Vista: ampliação em torno do ponteiro</source>
-        <translation>View: zoom about the pointer</translation>
-    </message>
-    <message>
-        <source>Botão do meio ou Espaço + arrastar</source>
-        <translation>Middle button or Space + drag</translation>
-    </message>
-    <message>
-        <source>Vista: desloca a imagem</source>
-        <translation>View: pans the picture</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
-        <source>O controle seguinte, o anterior</source>
-        <translation>The next control, the previous one</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Caixas do ponto: Setar; botões: pressiona</source>
-        <translation>Point boxes: Set; buttons: presses them</translation>
-    </message>
-    <message>
-        <source>Setas, Enter, Shift+Enter</source>
-        <translation>Arrows, Enter, Shift+Enter</translation>
-    </message>
-    <message>
-        <source>Paleta: a cor sob o teclado; escolhe a cor da frente, do fundo</source>
-        <translation>Palette: the colour under the keyboard; chooses the front, the background colour</translation>
-    </message>
-    <message>
-        <source>Setas, +, −, Home</source>
-        <translation>Arrows, +, −, Home</translation>
-    </message>
-    <message>
-        <source>Vista externa: gira, aproxima, afasta, ângulos iniciais</source>
-        <translation>Outside view: turns, nearer, farther, first angles</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Vista externa: desfaz o arrasto da câmera</source>
-        <translation>Outside view: undoes the camera&apos;s drag</translation>
-    </message>
-    <message>
-        <source>Alt + letra</source>
-        <translation>Alt + letter</translation>
-    </message>
-    <message>
-        <source>Abre o menu da letra sublinhada</source>
-        <translation>Opens the menu of the underlined letter</translation>
-    </message>
-    <message>
         <source>Teclas</source>
         <translation>Keys</translation>
     </message>
@@ -1575,6 +1503,117 @@
     <message>
         <source>Não se abre %1 durante um exercício.</source>
         <translation>%1 is not opened during an exercise.</translation>
+    </message>
+</context>
+<context>
+    <name>TTeclas</name>
+    <message>
+        <source>Vista: o ponto de controle vizinho</source>
+        <translation>View: the neighbouring control point</translation>
+    </message>
+    <message>
+        <source>Vista: ampliação em torno do ponteiro</source>
+        <translation>View: zoom about the pointer</translation>
+    </message>
+    <message>
+        <source>Roda do mouse</source>
+        <translation>Mouse wheel</translation>
+    </message>
+    <message>
+        <source>Vista: desloca a imagem</source>
+        <translation>View: pans the picture</translation>
+    </message>
+    <message>
+        <source>Botão do meio + arrastar</source>
+        <translation>Middle button + drag</translation>
+    </message>
+    <message>
+        <source>%1 + arrastar</source>
+        <translation>%1 + drag</translation>
+    </message>
+    <message>
+        <source>O controle seguinte, o anterior</source>
+        <translation>The next control, the previous one</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Caixas do ponto: Setar</source>
+        <translation>Point boxes: Set</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Botões: pressiona</source>
+        <translation>Buttons: presses them</translation>
+    </message>
+    <message>
+        <source>Paleta: a cor sob o teclado</source>
+        <translation>Palette: the colour under the keyboard</translation>
+    </message>
+    <message>
+        <source>Paleta: escolhe a cor da frente</source>
+        <translation>Palette: chooses the front colour</translation>
+    </message>
+    <message>
+        <source>Paleta: escolhe a cor do fundo</source>
+        <translation>Palette: chooses the background colour</translation>
+    </message>
+    <message>
+        <source>Barras da câmera: avança 100</source>
+        <translation>Camera bars: forward 100</translation>
+    </message>
+    <message>
+        <source>Barras da câmera: recua 100</source>
+        <translation>Camera bars: back 100</translation>
+    </message>
+    <message>
+        <source>Vista externa: gira</source>
+        <translation>Outside view: turns</translation>
+    </message>
+    <message>
+        <source>Vista externa: aproxima</source>
+        <translation>Outside view: nearer</translation>
+    </message>
+    <message>
+        <source>Vista externa: afasta</source>
+        <translation>Outside view: farther</translation>
+    </message>
+    <message>
+        <source>Vista externa: ângulos iniciais</source>
+        <translation>Outside view: first angles</translation>
+    </message>
+    <message>
+        <source>Vista externa: enquadra</source>
+        <translation>Outside view: frames the scene</translation>
+    </message>
+    <message>
+        <source>Vista externa: ampliação em torno do ponteiro</source>
+        <translation>Outside view: zoom about the pointer</translation>
+    </message>
+    <message>
+        <source>Vista externa: desloca</source>
+        <translation>Outside view: pans</translation>
+    </message>
+    <message>
+        <source>Botão do meio ou Shift + arrastar</source>
+        <translation>Middle button or Shift + drag</translation>
+    </message>
+    <message>
+        <source>Vista externa: desfaz o arrasto da câmera</source>
+        <translation>Outside view: undoes the camera&apos;s drag</translation>
+    </message>
+    <message>
+        <source>Abre o menu da letra sublinhada</source>
+        <translation>Opens the menu of the underlined letter</translation>
+    </message>
+    <message>
+        <source>Alt + letra</source>
+        <translation>Alt + letter</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ui/access/teclas.h"
 #include "ui/inspetor/grade_texto.h"
 #include "ui/widgets/caixas.h"
 
@@ -129,36 +130,36 @@ void MontaTecladoCores(TCaixaPintura* paletaCores, TCaixaPintura* tonsCinza,
             if (e->type() == QEvent::FocusOut) c->hide();
             if (e->type() != QEvent::KeyPress) return false;
             const auto* k = static_cast<QKeyEvent*>(e);
-            if (k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
-            if (EhEnter(k->key()) || k->key() == Qt::Key_Space) {
-                const bool fundo = k->modifiers() & Qt::ShiftModifier;
-                teclado.Escolhe(fundo ? Qt::RightButton : Qt::LeftButton, c->Pos);
-                return true;
-            }
             QPoint passo;
-            switch (k->key()) {
-                case Qt::Key_Left:
+            switch (AcaoDaTecla(TParteTeclas::Paleta, k->key(), k->modifiers())) {
+                case TAcaoTecla::EscolheFrente:
+                    teclado.Escolhe(Qt::LeftButton, c->Pos);
+                    return true;
+                case TAcaoTecla::EscolheFundo:
+                    teclado.Escolhe(Qt::RightButton, c->Pos);
+                    return true;
+                case TAcaoTecla::CursorEsquerda:
                     passo = {-1, 0};
                     break;
-                case Qt::Key_Right:
+                case TAcaoTecla::CursorDireita:
                     passo = {1, 0};
                     break;
-                case Qt::Key_Up:
+                case TAcaoTecla::CursorAcima:
                     passo = {0, -1};
                     break;
-                case Qt::Key_Down:
+                case TAcaoTecla::CursorAbaixo:
                     passo = {0, 1};
                     break;
-                case Qt::Key_PageUp:
+                case TAcaoTecla::CursorPaginaAcima:
                     passo = {0, -8};
                     break;
-                case Qt::Key_PageDown:
+                case TAcaoTecla::CursorPaginaAbaixo:
                     passo = {0, 8};
                     break;
-                case Qt::Key_Home:
+                case TAcaoTecla::CursorInicio:
                     passo = {-c->Limites.width(), 0};
                     break;
-                case Qt::Key_End:
+                case TAcaoTecla::CursorFim:
                     passo = {c->Limites.width(), 0};
                     break;
                 default:

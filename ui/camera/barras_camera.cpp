@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/access/teclas.h"
+
 namespace {
 
 constexpr int PassoLongo = 100;
@@ -20,15 +22,12 @@ class TFiltroBarra : public QObject {
     bool eventFilter(QObject*, QEvent* evento) override {
         if (evento->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<QKeyEvent*>(evento);
-        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) return false;
         int sentido = 0;
-        switch (k->key()) {
-            case Qt::Key_Right:
-            case Qt::Key_Up:
+        switch (AcaoDaTecla(TParteTeclas::Barras, k->key(), k->modifiers())) {
+            case TAcaoTecla::BarraMais:
                 sentido = 1;
                 break;
-            case Qt::Key_Left:
-            case Qt::Key_Down:
+            case TAcaoTecla::BarraMenos:
                 sentido = -1;
                 break;
             default:

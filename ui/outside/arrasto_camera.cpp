@@ -12,6 +12,7 @@
 #include "render/outside/passo_plano.h"
 #include "render/projecao.h"
 #include "render/tela.h"
+#include "ui/access/teclas.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/outside/vista_externa.h"
 
@@ -61,7 +62,11 @@ bool TArrastoCamera::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::MouseButtonDblClick:
             return Ativo();
         case QEvent::KeyPress:
-            if (!Ativo() || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape) return false;
+            if (!Ativo() ||
+                AcaoDaTecla(TParteTeclas::ArrastoCamera, static_cast<QKeyEvent*>(evento)->key(),
+                            static_cast<QKeyEvent*>(evento)->modifiers()) !=
+                    TAcaoTecla::DesfazArrasto)
+                return false;
             Cancela();
             return true;
         case QEvent::FocusOut:

@@ -22,8 +22,9 @@
 #include "render/outside/imagem_plano.h"
 #include "render/outside/passo_plano.h"
 #include "render/tela.h"
-#include "ui/view/lugar_janela.h"
+#include "ui/access/teclas.h"
 #include "ui/outside/lugar_solta.h"
+#include "ui/view/lugar_janela.h"
 
 namespace {
 
@@ -206,29 +207,29 @@ void TVisaoExterna::wheelEvent(QWheelEvent* evento) {
 }
 
 void TVisaoExterna::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
-        case Qt::Key_Left:
+    switch (AcaoDaTecla(TParteTeclas::VistaExterna, evento->key(), evento->modifiers())) {
+        case TAcaoTecla::GiraEsquerda:
             DefineOrbita(Gira(orbita_, GrausPorTecla, 0));
             break;
-        case Qt::Key_Right:
+        case TAcaoTecla::GiraDireita:
             DefineOrbita(Gira(orbita_, -GrausPorTecla, 0));
             break;
-        case Qt::Key_Up:
+        case TAcaoTecla::GiraAcima:
             DefineOrbita(Gira(orbita_, 0, GrausPorTecla));
             break;
-        case Qt::Key_Down:
+        case TAcaoTecla::GiraAbaixo:
             DefineOrbita(Gira(orbita_, 0, -GrausPorTecla));
             break;
-        case Qt::Key_Plus:
+        case TAcaoTecla::Aproxima:
             DefineOrbita(Aproxima(orbita_, FatorPorPasso));
             break;
-        case Qt::Key_Minus:
+        case TAcaoTecla::Afasta:
             DefineOrbita(Aproxima(orbita_, 1 / FatorPorPasso));
             break;
-        case Qt::Key_Home:
+        case TAcaoTecla::AngulosIniciais:
             Volta();
             break;
-        case Qt::Key_F:
+        case TAcaoTecla::Enquadra:
             Enquadra();
             break;
         default:

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "render/tela.h"
+#include "ui/access/teclas.h"
 #include "ui/edit/arrasto_ponto.h"
 #include "ui/view/ampliacao.h"
 #include "ui/view/imagem_visao.h"
@@ -137,7 +138,8 @@ bool TNavegacaoVisao::Botao(QEvent* evento) {
 
 bool TNavegacaoVisao::Tecla(QEvent* evento) {
     auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->key() != Qt::Key_Space) return false;
+    if (AcaoDaTecla(TParteTeclas::Navegacao, k->key(), k->modifiers()) != TAcaoTecla::Desloca)
+        return false;
     if (k->isAutoRepeat()) return true;
     espaco_ = evento->type() == QEvent::KeyPress;
     AjustaCursor();

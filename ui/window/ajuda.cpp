@@ -12,35 +12,9 @@
 #include <QVBoxLayout>
 
 #include "ui/access/aceleradores.h"
+#include "ui/access/teclas.h"
 
 namespace {
-
-// The keys the controls take themselves, not through an item.
-struct TTeclaControle {
-    const char* Teclas;
-    const char* Acao;
-};
-constexpr TTeclaControle TeclasControles[] = {
-    {QT_TRANSLATE_NOOP("TPrincipal", "Setas"),
-     QT_TRANSLATE_NOOP("TPrincipal", "Vista: o ponto de controle vizinho")},
-    {QT_TRANSLATE_NOOP("TPrincipal", "Roda do mouse"),
-     QT_TRANSLATE_NOOP("TPrincipal", "Vista: ampliação em torno do ponteiro")},
-    {QT_TRANSLATE_NOOP("TPrincipal", "Botão do meio ou Espaço + arrastar"),
-     QT_TRANSLATE_NOOP("TPrincipal", "Vista: desloca a imagem")},
-    {QT_TRANSLATE_NOOP("TPrincipal", "Tab, Shift+Tab"),
-     QT_TRANSLATE_NOOP("TPrincipal", "O controle seguinte, o anterior")},
-    {QT_TRANSLATE_NOOP("TPrincipal", "Enter"),
-     QT_TRANSLATE_NOOP("TPrincipal", "Caixas do ponto: Setar; botões: pressiona")},
-    {QT_TRANSLATE_NOOP("TPrincipal", "Setas, Enter, Shift+Enter"),
-     QT_TRANSLATE_NOOP("TPrincipal",
-                       "Paleta: a cor sob o teclado; escolhe a cor da frente, do fundo")},
-    {QT_TRANSLATE_NOOP("TPrincipal", "Setas, +, −, Home"),
-     QT_TRANSLATE_NOOP("TPrincipal", "Vista externa: gira, aproxima, afasta, ângulos iniciais")},
-    {QT_TRANSLATE_NOOP("TPrincipal", "Esc"),
-     QT_TRANSLATE_NOOP("TPrincipal", "Vista externa: desfaz o arrasto da câmera")},
-    {QT_TRANSLATE_NOOP("TPrincipal", "Alt + letra"),
-     QT_TRANSLATE_NOOP("TPrincipal", "Abre o menu da letra sublinhada")},
-};
 
 QString SemMarca(QString texto) {
     texto.remove(QLatin1Char('&'));
@@ -74,9 +48,8 @@ std::vector<TAtalho> Atalhos(const QMainWindow* janela) {
     }
     std::stable_sort(lista.begin(), lista.end(),
                      [](const TAtalho& x, const TAtalho& y) { return x.Acao < y.Acao; });
-    for (const TTeclaControle& t : TeclasControles)
-        lista.push_back({QCoreApplication::translate("TPrincipal", t.Teclas),
-                         QCoreApplication::translate("TPrincipal", t.Acao)});
+    for (TLinhaTecla& l : LinhasTeclas())
+        lista.push_back({std::move(l.Teclas), std::move(l.Descricao)});
     return lista;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/access/aceleradores.h"
 #include "ui/access/acessibilidade.h"
 #include "ui/access/teclado.h"
+#include "ui/access/teclas.h"
 #include "ui/view/visao_widget.h"
 #include "ui/widgets/caixas.h"
 #include "ui/window/principal.h"
@@ -36,7 +37,9 @@ void TPrincipal::MontaTeclado() {
         Filtra(botao, this, [botao](QEvent* e) {
             if (e->type() != QEvent::KeyPress) return false;
             const auto* k = static_cast<QKeyEvent*>(e);
-            if (!EhEnter(k->key()) || k->modifiers() & ~Qt::KeypadModifier) return false;
+            if (AcaoDaTecla(TParteTeclas::Botoes, k->key(), k->modifiers()) !=
+                TAcaoTecla::Pressiona)
+                return false;
             botao->click();
             return true;
         });
@@ -77,17 +80,17 @@ bool TPrincipal::focusNextPrevChild(bool proximo) {
 
 bool TPrincipal::VisaoKeyDown(int tecla) {
     int di = 0, dj = 0;
-    switch (tecla) {
-        case Qt::Key_Left:
+    switch (AcaoDaTecla(TParteTeclas::Vista, tecla, Qt::NoModifier)) {
+        case TAcaoTecla::VizinhoEsquerda:
             dj = -1;
             break;
-        case Qt::Key_Right:
+        case TAcaoTecla::VizinhoDireita:
             dj = 1;
             break;
-        case Qt::Key_Up:
+        case TAcaoTecla::VizinhoAcima:
             di = -1;
             break;
-        case Qt::Key_Down:
+        case TAcaoTecla::VizinhoAbaixo:
             di = 1;
             break;
         default:
