@@ -684,6 +684,16 @@ class TesteVistaExterna : public QObject {
         const auto* rolagem = janela->Panel2->findChild<QScrollBar*>("RolagemInspetor");
         QVERIFY(rolagem && rolagem->isVisible());
         QVERIFY(rolagem->maximum() >= paginas->width() - janela->Panel2->width());
+        // widened by the user, the window gives the dock the room it wants; narrowed, the dock
+        // shares again
+        const int desejada = janela->Doca->VistaExterna->LarguraDesejada();
+        QVERIFY(desejada > minima);
+        janela->resize(projeto.width() + 2 * desejada, projeto.height());
+        QTRY_COMPARE(doca->width(), desejada);
+        janela->resize(projeto);
+        QApplication::processEvents();
+        QTRY_VERIFY(central->width() + separador + minima >= projeto.width());
+        partilha("narrowed again");
         // closed, the window is as it was
         doca->close();
         QApplication::processEvents();
