@@ -37,8 +37,17 @@ TDocaExterna::TDocaExterna(QMainWindow* janela, TDocumentoCena& documento, TImag
     connect(VistaExterna, &QDockWidget::dockLocationChanged, this, acomoda);
     // where the window has no more room, the dock takes no more than the view leaves it
     connect(&largura, &TLarguraJanela::SalaMudou, this, [this] {
-        if (!segurando_ && Acoplada() && VistaExterna->width() > Cabe())
+        const bool cresceu = janela_->width() > larguraJanela_;
+        larguraJanela_ = janela_->width();
+        if (segurando_ || !Acoplada()) return;
+        if (VistaExterna->width() > Cabe()) {
             janela_->resizeDocks({VistaExterna}, {Cabe()}, Qt::Horizontal);
+        } else if (cresceu && !PlataformaPoeJanelas()) {
+            // the window never grew for it there: room the user gives the window goes to it
+            const int quer = std::min(VistaExterna->LarguraDesejada(), Cabe());
+            if (VistaExterna->width() < quer)
+                janela_->resizeDocks({VistaExterna}, {quer}, Qt::Horizontal);
+        }
     });
 }
 

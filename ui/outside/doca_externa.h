@@ -42,4 +42,5 @@ class TDocaExterna : public QObject {
     bool acomodada_ = false;   // the window has grown for this docking
     bool segurando_ = false;   // the main view is held while the window settles
     bool cabeInteira_ = true;  // the window grew by all the dock wants
+    int larguraJanela_ = 0;    // the window's width when the dock last shared its room
 };

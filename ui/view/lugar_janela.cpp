@@ -135,6 +135,9 @@ int TLarguraJanela::Define(const void* parte, int largura) {
     if (janela_->isMaximized() || janela_->isFullScreen()) return p.largura = 0;
     const QScreen* tela = janela_->screen();
     int passo = largura - p.largura;
+    // the compositor keeps the window's left edge where the program cannot see it: any growth
+    // could push its right edge off the output, so the parts share the room the window has
+    if (passo > 0 && !PlataformaPoeJanelas()) passo = 0;
     if (passo > 0 && tela)
         passo =
             std::min(passo, tela->availableGeometry().width() - janela_->frameGeometry().width());

@@ -34,10 +34,11 @@ void ColocaComMoldura(QWidget* janela);
 // The room the window gives to what stands beside the view (the docked outside view, the wide
 // inspector): each part says how much it wants beyond the design, and the window grows or
 // narrows by the difference, never beyond the screen's free area, keeping its right edge on
-// the screen. A maximised or full-screen window keeps its size, and the part is taken to have
-// nothing beyond it. Where the window has no more room the parts share what it has, so that the
-// view keeps its designed width and shows as much of it as the design does (all of it when
-// maximised).
+// the screen. Where the platform places windows itself it never grows: the program cannot
+// see where the window stands, so the parts share the room it has. A maximised or full-screen
+// window keeps its size, and the part is taken to have nothing beyond it. Where the window has no
+// more room the parts share what it has, so that the view keeps its designed width and shows as
+// much of it as the design does (all of it when maximised).
 class TLarguraJanela : public QObject {
     Q_OBJECT
 

@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -635,9 +637,10 @@ class TesteVistaExterna : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
-    // Where the compositor places windows (Wayland), the program never moves one: the window
-    // opens where it is put, grows for the dock and for full values no wider than the screen,
-    // the floating view is not moved beside it, and its place is not kept.
+    // Where the compositor places windows (Wayland), the program never moves one nor grows it
+    // for a part (the compositor keeps its left edge, wherever that is): the window opens where
+    // it is put, the docked view and the wide inspector share the room the window has, the
+    // floating view is not moved beside it, and its place is not kept.
     void semPorJanelas() {
         janela.reset();
         DefinePlataformaPoeJanelas(false);
@@ -646,26 +649,81 @@ class TesteVistaExterna : public QObject {
         doca = janela->findChild<QDockWidget*>("VistaExterna");
         const QRect livre = janela->screen()->availableGeometry();
         QCOMPARE(janela->pos(), QPoint(0, 0));  // not centred
-        // nearly as wide as the screen, where the compositor put it
-        janela->setGeometry(QRect(QPoint(40, 60), QSize(livre.width() - 200, janela->height())));
-        QApplication::processEvents();
-        const QPoint lugar = janela->pos();
+        const int separador = janela->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
+                                                           nullptr, janela.get());
+        const int minima = doca->minimumSizeHint().width();
+        QWidget* central = janela->centralWidget();
+        // the docked view in a window of the design size: no wider, and nothing out of reach
+        const QSize projeto = janela->size();
+        QCOMPARE(projeto.width(), 804);
         Abre();
         QVERIFY(!doca->isFloating());
-        QTRY_COMPARE(janela->frameGeometry().width(), livre.width());
-        QCOMPARE(janela->pos(), lugar);
-        // the full values, with the dock closed
+        QVERIFY(janela->minimumSizeHint().width() <= projeto.width());
+        const auto partilha = [&](const char* passo) {
+            const QString onde = QString::fromLatin1(passo);
+            QVERIFY2(janela->size() == projeto, qPrintable(onde));
+            QVERIFY2(doca->isVisible() && doca->width() >= minima, qPrintable(onde));
+            QVERIFY2(doca->geometry().right() < janela->width(), qPrintable(onde));
+            // the view keeps all the dock leaves it: the dock is at its smallest
+            QVERIFY2(central->width() + separador + minima >= projeto.width(), qPrintable(onde));
+            QCOMPARE(janela->Visao->size(), QSize(708, 400));
+            QVERIFY2(
+                janela->Panel2->isHidden() || janela->Panel2->geometry().right() < central->width(),
+                qPrintable(onde));
+        };
+        partilha("docked");
+        // the full values beside it: the wide inspector scrolls sideways over all its width
+        janela->Camera1Click();
+        janela->Leitura->ValoresCompletos1->trigger();
+        QVERIFY(janela->Leitura->ValoresCompletos1->isChecked());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        partilha("full values");
+        const QWidget* paginas = janela->Inspetor->Paginas;
+        QTRY_VERIFY(paginas->width() > janela->Panel2->width());
+        const auto* rolagem = janela->Panel2->findChild<QScrollBar*>("RolagemInspetor");
+        QVERIFY(rolagem && rolagem->isVisible());
+        QVERIFY(rolagem->maximum() >= paginas->width() - janela->Panel2->width());
+        // widened by the user, the window gives the dock the room it wants; narrowed, the dock
+        // shares again
+        const int desejada = janela->Doca->VistaExterna->LarguraDesejada();
+        QVERIFY(desejada > minima);
+        janela->resize(projeto.width() + 2 * desejada, projeto.height());
+        QTRY_COMPARE(doca->width(), desejada);
+        janela->resize(projeto);
+        QApplication::processEvents();
+        QTRY_VERIFY(central->width() + separador + minima >= projeto.width());
+        partilha("narrowed again");
+        // closed, the window is as it was
         doca->close();
-        QTRY_VERIFY(janela->frameGeometry().width() < livre.width() - 150);
+        QApplication::processEvents();
+        QCOMPARE(janela->size(), projeto);
+        QTRY_COMPARE(central->width(), projeto.width());
+        janela->Leitura->ValoresCompletos1->trigger();
+        janela->Camera1Click();
+        QApplication::processEvents();
+        // nearly as wide as the screen, where the compositor put it: the dock and the full
+        // values leave its width and place alone
+        janela->setGeometry(QRect(QPoint(40, 60), QSize(livre.width() - 200, janela->height())));
+        QApplication::processEvents();
+        const QRect lugar = janela->geometry();
+        janela->Doca->VistaExterna1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(doca));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QVERIFY(!doca->isFloating());
+        QVERIFY(doca->width() >= minima);
+        QCOMPARE(janela->geometry(), lugar);
         janela->Camera1Click();
         janela->Leitura->ValoresCompletos1->trigger();
         QApplication::processEvents();
+        QApplication::processEvents();
         QVERIFY(janela->Leitura->ValoresCompletos1->isChecked());
-        QVERIFY2(janela->frameGeometry().width() <= livre.width(),
-                 qPrintable(QString::number(janela->frameGeometry().width())));
-        QCOMPARE(janela->pos(), lugar);
+        QCOMPARE(janela->geometry(), lugar);
+        QVERIFY(doca->isVisible() && doca->width() >= minima);
         janela->Leitura->ValoresCompletos1->trigger();
         janela->Camera1Click();
+        doca->close();
         QApplication::processEvents();
         // floating: left where the compositor puts it, and no place kept
         janela->Doca->VistaExterna1->trigger();
@@ -684,7 +742,7 @@ class TesteVistaExterna : public QObject {
     void Abre() {
         janela->Doca->VistaExterna1->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(doca));
-        if (!doca->isFloating())
+        if (!doca->isFloating() && PlataformaPoeJanelas())
             QTRY_VERIFY(doca->width() >= janela->Doca->VistaExterna->LarguraDesejada() - 20);
         QApplication::processEvents();
     }
