@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "geometry/homogeneo.h"
+#include "language/configuracao.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ bool TelaDosTestes() {
 const bool TelaPronta = TelaDosTestes();
 
 }  // namespace
+
+void EsqueceLugarVistaExterna() {
+    for (const char* chave :
+         {"vistaExterna/lugar", "vistaExterna/geometria", "vistaExterna/largura"})
+        GravaConfiguracao(QString::fromLatin1(chave), QString());
+}
 
 TPixel PixelPiso(const TPrincipal& j, double x, double z) {
     TMatrizPontos p;

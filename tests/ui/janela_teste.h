@@ -48,6 +48,9 @@ struct TGravadorErros {
     ~TGravadorErros() { DefineCaixaErro({}); }
 };
 
+// As at a first run: no place kept for the outside view (side, floating geometry, width).
+void EsqueceLugarVistaExterna();
+
 inline std::unique_ptr<TPrincipal> JanelaMostrada() {
     auto j = std::make_unique<TPrincipal>();
     j->show();

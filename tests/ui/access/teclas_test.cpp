@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "language/configuracao.h"
 #include "render/outside/vista_orbita.h"
 #include "render/projecao.h"
 #include "tests/ui/janela_teste.h"
@@ -31,9 +30,7 @@ void Envia(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton botao,
 }
 
 TVisaoExterna* MostraVistaExterna(TPrincipal& j) {
-    for (const char* chave :
-         {"vistaExterna/lugar", "vistaExterna/geometria", "vistaExterna/largura"})
-        GravaConfiguracao(QString::fromLatin1(chave), QString());
+    EsqueceLugarVistaExterna();
     j.Doca->VistaExterna1->trigger();
     auto* doca = j.findChild<QDockWidget*>("VistaExterna");
     if (!QTest::qWaitForWindowExposed(doca)) qWarning("dock not exposed");

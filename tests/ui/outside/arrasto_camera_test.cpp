@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "language/configuracao.h"
 #include "render/outside/vista_orbita.h"
 #include "render/projecao.h"
 #include "tests/ui/janela_teste.h"
@@ -53,9 +52,7 @@ class TesteArrastoCamera : public QObject {
 
   private slots:
     void init() {
-        for (const char* chave :
-             {"vistaExterna/lugar", "vistaExterna/geometria", "vistaExterna/largura"})
-            GravaConfiguracao(QString::fromLatin1(chave), QString());
+        EsqueceLugarVistaExterna();
         janela = JanelaMostrada();
         janela->Doca->VistaExterna1->trigger();
         auto* doca = janela->findChild<QDockWidget*>("VistaExterna");

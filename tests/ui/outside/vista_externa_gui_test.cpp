@@ -166,9 +166,7 @@ class TesteVistaExterna : public QObject {
   private slots:
     void init() {
         // every case starts where a first run does: no place kept for the outside view
-        for (const char* chave :
-             {"vistaExterna/lugar", "vistaExterna/geometria", "vistaExterna/largura"})
-            GravaConfiguracao(QString::fromLatin1(chave), QString());
+        EsqueceLugarVistaExterna();
         janela = JanelaMostrada();
         doca = janela->findChild<QDockWidget*>("VistaExterna");
         QVERIFY(doca);
