@@ -54,11 +54,13 @@ std::vector<TLinhaTexto> LinhasSuperficie(const TConstrucao& c, const std::optio
         for (std::size_t a = 0; a < n.Curvas.size(); ++a)
             for (std::size_t m = 0; m < n.Curvas[a].size(); ++m)
                 l.push_back(Ponto(RotuloNivel(n, a, m), n.Curvas[a][m], casas));
-    if (pixel)
-        l.push_back({"Pixel", {std::to_string(pixel->x), std::to_string(pixel->y)}});
-    else
-        l.push_back({"Pixel", {SemValor}});
+    l.push_back(LinhaPixel(pixel));
     return l;
+}
+
+TLinhaTexto LinhaPixel(const std::optional<TPixel>& pixel) {
+    if (pixel) return {"Pixel", {std::to_string(pixel->x), std::to_string(pixel->y)}};
+    return {"Pixel", {SemValor}};
 }
 
 std::string TextoLinhas(const std::vector<TLinhaTexto>& linhas) {

@@ -27,6 +27,8 @@ inline constexpr const char* RotuloSomaPesos = "ΣB";
 // With casas, every number rounded to that many places (TextoCasas).
 std::vector<TLinhaTexto> LinhasSuperficie(const TConstrucao& c, const std::optional<TPixel>& pixel,
                                           std::optional<int> casas = {}, bool comSoma = false);
+// Their last line: the pixel of S(s, t), or none.
+TLinhaTexto LinhaPixel(const std::optional<TPixel>& pixel);
 
 // Each line as "rótulo\tvalor\t…\n".
 std::string TextoLinhas(const std::vector<TLinhaTexto>& linhas);

@@ -1,5 +1,8 @@
 #include "surface/construcao.h"
 
+#include <cstring>
+#include <optional>
+
 #include "geometry/aritmetica.h"
 #include "surface/bezier.h"
 
@@ -30,12 +33,14 @@ long double Quadratico(int m, long double u) {
 }
 
 // Σ a_k(s)·b_l(t)·rede(k + 1, l + 1), in the mesh's order of operations.
+// Each weight is worked out once: the sum asked for it at every term.
 template <class A, class B>
 TPonto Soma(const TRede& rede, A a, B b) {
+    const long double pa[4] = {a(0), a(1), a(2), a(3)}, pb[4] = {b(0), b(1), b(2), b(3)};
     long double sx = 0, sy = 0, sz = 0;
     for (int k = 0; k <= 3; ++k)
         for (int l = 0; l <= 3; ++l) {
-            const long double bk = a(k), bl = b(l);
+            const long double bk = pa[k], bl = pb[l];
             const TPonto& p = rede(k + 1, l + 1);
             sx = sx + (bk * p.x) * bl;
             sy = sy + (bk * p.y) * bl;
@@ -85,7 +90,11 @@ std::vector<TPontoL> DeCasteljau(const std::vector<std::array<TPontoL, 4>>& curv
 }  // namespace
 
 long double PesoBernstein(int m, long double u) {
-    return (Combinacao(3, m) * Potencia(u, m)) * Potencia(1 - u, 3 - m);
+    // C(3, m) worked out once, by the same sum of factorials
+    static const long double combinacoes[4] = {Combinacao(3, 0), Combinacao(3, 1),
+                                               Combinacao(3, 2), Combinacao(3, 3)};
+    const long double c = m >= 0 && m <= 3 ? combinacoes[m] : Combinacao(3, m);
+    return (c * Potencia(u, m)) * Potencia(1 - u, 3 - m);
 }
 
 TPonto PontoSuperficie(const TRede& rede, double s, double t) {
@@ -128,4 +137,23 @@ TConstrucao Constroi(const TRede& rede, double s, double t, bool sPrimeiro) {
     for (int m = 0; m < 4; ++m) ultima[0][m] = fins[m];
     DeCasteljau(ultima, sPrimeiro ? t : s, sPrimeiro ? 't' : 's', c.Niveis);
     return c;
+}
+
+bool TEntradaConstrucao::operator==(const TEntradaConstrucao& o) const {
+    return std::memcmp(&Rede, &o.Rede, sizeof Rede) == 0 && std::memcmp(&S, &o.S, sizeof S) == 0 &&
+           std::memcmp(&T, &o.T, sizeof T) == 0 && SPrimeiro == o.SPrimeiro;
+}
+
+const TConstrucao& ConstroiGuardada(const TRede& rede, double s, double t, bool sPrimeiro) {
+    struct TGuardada {
+        TEntradaConstrucao entrada;
+        TConstrucao c;
+    };
+    thread_local std::optional<TGuardada> guardada;
+    const TEntradaConstrucao entrada{rede, s, t, sPrimeiro};
+    if (!guardada || !(guardada->entrada == entrada)) {
+        guardada.reset();  // a construction that throws leaves nothing behind
+        guardada = TGuardada{entrada, Constroi(rede, s, t, sPrimeiro)};
+    }
+    return guardada->c;
 }

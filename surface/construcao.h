@@ -37,3 +37,18 @@ TPonto PontoSuperficie(const TRede& rede, double s, double t);
 // Everything above for s and t in [0, 1]; the de Casteljau levels along s first, or along t
 // first. Throws EErro where a value overflows a double.
 TConstrucao Constroi(const TRede& rede, double s, double t, bool sPrimeiro);
+
+// What a construction is made from; equal when every bit is (a -0 is not a 0, a NaN is
+// itself).
+struct TEntradaConstrucao {
+    TRede Rede;
+    double S = 0, T = 0;
+    bool SPrimeiro = true;
+
+    bool operator==(const TEntradaConstrucao& o) const;
+};
+
+// Constroi, made again only when its entry differs from the last call's on this thread: a
+// camera step draws and lists the same construction in several places. The reference holds
+// until the next call.
+const TConstrucao& ConstroiGuardada(const TRede& rede, double s, double t, bool sPrimeiro);

@@ -134,8 +134,8 @@ void DesenhaConstrucao(Canvas& tela, TTamanho visao, const TMatriz& final, bool 
 void DesenhaConstrucaoSeVisivel(Canvas& tela, TTamanho visao, const TCena& cena,
                                 const TMatriz& final) {
     if (!cena.ConstrucaoVisivel) return;
-    const TConstrucao c =
-        Constroi(cena.RedeControle, cena.ParametroS, cena.ParametroT, cena.SPrimeiro);
+    const TConstrucao& c =
+        ConstroiGuardada(cena.RedeControle, cena.ParametroS, cena.ParametroT, cena.SPrimeiro);
     DesenhaConstrucao(tela, visao, final, cena.PerspectivaTotal, cena.RedeControle, c);
     tela.DefineCorCaneta(cena.CorFrente);
 }

@@ -60,7 +60,10 @@ std::optional<TPixel> CanvasNoPlano::Leva(double sx, double sy) const {
 
 void CanvasNoPlano::Linha(double x0, double y0, double x1, double y1) {
     if (!Recorta(x0, y0, x1, y1, 0, 0, janela_.Largura, janela_.Altura)) return;
-    Segmento(destino_, Leva(x0, y0), Leva(x1, y1));
+    const std::optional<TPixel> a =
+        fim_ && fim_->x == x0 && fim_->y == y0 ? fim_->pixel : Leva(x0, y0);
+    fim_ = TFim{x1, y1, Leva(x1, y1)};
+    Segmento(destino_, a, fim_->pixel);
 }
 
 void CanvasNoPlano::DefineFonte(const TFonte& fonte) {

@@ -48,6 +48,12 @@ class CanvasNoPlano : public Canvas {
     TTamanho janela_;
     double escala_ = 0;
     double x_ = 0, y_ = 0;
+    // the last segment's end where it went: a polyline's next segment starts there
+    struct TFim {
+        double x, y;
+        std::optional<TPixel> pixel;
+    };
+    std::optional<TFim> fim_;
 };
 
 // The recorded picture of the main view drawn on the camera's window (nothing without axes).

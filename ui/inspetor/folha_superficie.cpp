@@ -286,21 +286,24 @@ void TFolhaSuperficie::DefineCompletos(bool ligado) {
 
 void TFolhaSuperficie::Atualiza() {
     if (!TabSuperficie) return;
-    std::vector<TLinhaTexto> linhas;
-    std::vector<std::optional<TCor>> cores;  // the colour each row is drawn in, in the view
-    double soma = 0;
     try {
-        const TConstrucao c =
-            Constroi(cena_.RedeControle, cena_.ParametroS, cena_.ParametroT, cena_.SPrimeiro);
-        const std::optional<TPixel> pixel =
-            PixelConstrucao(c.Ponto, cena_.MatrizFinal, visao_(), cena_.PerspectivaTotal);
-        linhas = LinhasSuperficie(c, pixel);
-        soma = c.SomaPesos;
-        cores = {CorPontoS, CorDerivadaS, CorDerivadaT, CorNormal};
-        cores.resize(cores.size() + 4);  // the weights
-        for (std::size_t n = 0; n < c.Niveis.size(); ++n)
-            for (const auto& curva : c.Niveis[n].Curvas)
-                cores.insert(cores.end(), curva.size(), CoresNiveis[n % CoresNiveis.size()]);
+        const TEntradaConstrucao entrada{cena_.RedeControle, cena_.ParametroS, cena_.ParametroT,
+                                         cena_.SPrimeiro};
+        const TConstrucao& c =
+            ConstroiGuardada(entrada.Rede, entrada.S, entrada.T, entrada.SPrimeiro);
+        // the camera moves the pixel alone: the construction's texts stay as they were
+        if (!linhas_ || !(linhas_->Entrada == entrada)) {
+            linhas_.reset();
+            TLinhasGuardadas l{entrada, LinhasSuperficie(c, std::nullopt), {}, c.SomaPesos};
+            l.Cores = {CorPontoS, CorDerivadaS, CorDerivadaT, CorNormal};
+            l.Cores.resize(l.Cores.size() + 4);  // the weights
+            for (std::size_t n = 0; n < c.Niveis.size(); ++n)
+                for (const auto& curva : c.Niveis[n].Curvas)
+                    l.Cores.insert(l.Cores.end(), curva.size(), CoresNiveis[n % CoresNiveis.size()]);
+            linhas_ = std::move(l);
+        }
+        linhas_->Linhas.back() = LinhaPixel(
+            PixelConstrucao(c.Ponto, cena_.MatrizFinal, visao_(), cena_.PerspectivaTotal));
     } catch (const EErro& e) {
         Estado->setText(Texto(e.Mensagem()) + QLatin1Char('.'));
         Estado->show();
@@ -311,6 +314,9 @@ void TFolhaSuperficie::Atualiza() {
     Estado->hide();
     ConstrucaoGrid->show();
     SomaPesos->show();
+    const std::vector<TLinhaTexto>& linhas = linhas_->Linhas;
+    const std::vector<std::optional<TCor>>& cores = linhas_->Cores;
+    const double soma = linhas_->Soma;
     const int n = static_cast<int>(linhas.size());
     QHeaderView* cabecalho = ConstrucaoGrid->horizontalHeader();
     const int altura = n * ConstrucaoGrid->verticalHeader()->defaultSectionSize() +

@@ -10,8 +10,10 @@
 #include <functional>
 #include <optional>
 
+#include "document/superficie_texto.h"
 #include "geometry/cena.h"
 #include "render/canvas/canvas.h"
+#include "surface/construcao.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -80,4 +82,12 @@ class TFolhaSuperficie : public QObject {
     QScrollArea* rolagem_ = nullptr;
     bool completos_ = false;
     bool colunasPendentes_ = false;  // texts changed while the table was not shown
+    // the table's texts for one construction, its last row (the pixel) written at each step
+    struct TLinhasGuardadas {
+        TEntradaConstrucao Entrada;
+        std::vector<TLinhaTexto> Linhas;
+        std::vector<std::optional<TCor>> Cores;  // the colour each row is drawn in, in the view
+        double Soma = 0;
+    };
+    std::optional<TLinhasGuardadas> linhas_;
 };

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "ui/inspetor/grade_texto.h"
 #include "ui/inspetor/inspetor.h"
 #include "ui/view/lugar_janela.h"
+#include "ui/widgets/avanco_texto.h"
 #include "ui/widgets/controles.h"
 
 namespace {
@@ -51,7 +51,7 @@ int Avanco(const void* lugar, int celula, const QFont& fonte, const QString& tex
     if (achada != medidas.end() && achada->second.texto == texto && achada->second.fonte == fonte)
         return achada->second.avanco;
     if (medidas.size() >= 4096) medidas.clear();
-    const int avanco = QFontMetrics(fonte).horizontalAdvance(texto);
+    const int avanco = AvancoTexto(fonte, texto);
     medidas.insert_or_assign({lugar, celula}, Medida{fonte, texto, avanco});
     return avanco;
 }
@@ -405,6 +405,7 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
         larguraPainel_ = painel_->width();
         larguraPaginas_ = paginas->width();
         paginasProjeto_ = paginas->geometry();
+        paginasLayout_ = paginasProjeto_;
     }
     if (paginas->isVisible()) {
         if (const auto* pilha =
@@ -429,13 +430,17 @@ void TValoresCompletos::Sincroniza(int larguraFolha) {
     if (agora != refeito_) {
         Refaz(painel_);
         if (area) Refaz(area);
+        // the layout gives the page control the panel's height (the window may have grown
+        // since the design's place was taken); the width and the scrolling are ours again
+        paginasLayout_ = paginas->geometry();
+        if (ligado_ && largura_ > 0) Rola(largura_);
         refeito_ = {painel_->geometry(), paginas->geometry(), area ? area->rect() : QRect()};
     }
     if (rolagem_ && rolagem_->isVisibleTo(painel_)) Desloca(rolagem_->value());
 }
 
 void TValoresCompletos::Desloca(int valor) {
-    inspetor_.Paginas->move(paginasProjeto_.x() - valor, paginasProjeto_.y());
+    inspetor_.Paginas->move(paginasProjeto_.x() - valor, paginasLayout_.y());
 }
 
 void TValoresCompletos::Rola(int largura) {
@@ -464,9 +469,9 @@ void TValoresCompletos::Rola(int largura) {
         rolagem_->hide();
         rolagem_->setValue(0);
     }
-    paginas->setGeometry(paginasProjeto_.x() - (falta > 0 ? rolagem_->value() : 0),
-                         paginasProjeto_.y(), largura - extra,
-                         paginasProjeto_.height() - (falta > 0 ? altura : 0));
+    const QRect r(paginasProjeto_.x() - (falta > 0 ? rolagem_->value() : 0), paginasLayout_.y(),
+                  largura - extra, paginasLayout_.height() - (falta > 0 ? altura : 0));
+    if (paginas->geometry() != r) paginas->setGeometry(r);
 }
 
 void TValoresCompletos::Restaura() {

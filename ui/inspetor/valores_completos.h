@@ -79,6 +79,7 @@ class TValoresCompletos : public QObject {
     int sobra_ = -1;        // the page control's width beyond its sheets', once measured
     int largura_ = 0;       // the wide panel's width so far
     std::array<QRect, 3> refeito_;  // the panel, its page control and the area, as last laid out
+    QRect paginasLayout_;   // the page control's place as the panel's layout last gave it
     QRect paginasProjeto_;  // the page control's designed place
     QScrollBar* rolagem_ = nullptr;
     std::unordered_map<QWidget*, QRect> projeto_;

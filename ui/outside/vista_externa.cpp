@@ -41,6 +41,8 @@ TVisaoExterna::TVisaoExterna(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("VisaoExterna"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(160, 120);
+    // the paint covers the whole view: the dock under it is not painted first
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::OpenHandCursor);
     Enquadrar1 = new QAction(this);
     Enquadrar1->setObjectName(QStringLiteral("Enquadrar1"));
@@ -106,8 +108,11 @@ void TVisaoExterna::Redesenha() {
 }
 
 void TVisaoExterna::paintEvent(QPaintEvent*) {
-    if (!tela_) return;
     QPainter pintor(this);
+    if (!tela_) {
+        pintor.fillRect(rect(), palette().window());  // what the dock would show
+        return;
+    }
     const QImage& imagem = tela_->Imagem();
     // white only where the image does not reach: it covers the view but while a resize waits
     const QSizeF cobre = imagem.deviceIndependentSize();

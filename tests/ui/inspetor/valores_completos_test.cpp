@@ -416,6 +416,42 @@ class TesteValoresCompletos : public QObject {
         QCOMPARE(j.Leitura->ValoresCompletos->Ajustes(), depois);
     }
 
+    // On from the last run and the window maximised after: the page control fills the taller
+    // panel, and a camera step that widens nothing moves nothing (each step used to set it to
+    // the design's height and the panel's layout to the full one, repainting the whole panel
+    // twice).
+    void restauradoMaximizado() {
+        GravaConfiguracao(QStringLiteral("inspetor/valoresCompletos"), true);
+        auto outra = JanelaMostrada();
+        TPrincipal& j = *outra;
+        MostraInspetor(j);
+        j.showMaximized();
+        QTest::qWait(50);
+        QVERIFY(j.Panel2->height() > 526);
+        Camera(j, 990, 500, 2000);
+        Camera(j, 1000, 500, 2000);
+        QTest::qWait(50);
+        QTabWidget* paginas = j.Inspetor->Paginas;
+        QCOMPARE(paginas->y(), 1);
+        QCOMPARE(paginas->height(), j.Panel2->height() - 2);
+        struct Conta : QObject {
+            int n = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                n += e->type() == QEvent::Move || e->type() == QEvent::Resize;
+                return false;
+            }
+        } conta;
+        paginas->installEventFilter(&conta);
+        Camera(j, 990, 500, 2000);
+        QTest::qWait(20);
+        Camera(j, 1000, 500, 2000);
+        QTest::qWait(20);
+        paginas->removeEventFilter(&conta);
+        QCOMPARE(conta.n, 0);
+        QCOMPARE(paginas->height(), j.Panel2->height() - 2);
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
     // Kept for the next runs; off at first.
     void guardadoNaConfiguracao() {
         QVERIFY(!janela->Leitura->ValoresCompletos1->isChecked());
