@@ -24,6 +24,7 @@
 #include "render/tela.h"
 #include "ui/access/teclas.h"
 #include "ui/outside/lugar_solta.h"
+#include "ui/view/copia_imagem.h"
 #include "ui/view/lugar_janela.h"
 
 namespace {
@@ -107,7 +108,7 @@ void TVisaoExterna::Redesenha() {
     update();
 }
 
-void TVisaoExterna::paintEvent(QPaintEvent*) {
+void TVisaoExterna::paintEvent(QPaintEvent* evento) {
     QPainter pintor(this);
     if (!tela_) {
         pintor.fillRect(rect(), palette().window());  // what the dock would show
@@ -120,7 +121,8 @@ void TVisaoExterna::paintEvent(QPaintEvent*) {
                         static_cast<int>(std::floor(cobre.height())));
     const QRegion fora = QRegion(rect()) - coberto;
     for (const QRect& r : fora) pintor.fillRect(r, Qt::white);
-    pintor.drawImage(QPoint(0, 0), imagem);
+    if (!CopiaDireta(pintor, imagem, QPoint(0, 0), evento->region()))
+        pintor.drawImage(QPoint(0, 0), imagem);
 }
 
 void TVisaoExterna::resizeEvent(QResizeEvent* evento) {

@@ -5,6 +5,7 @@
 #include <QtMath>
 
 #include "ui/access/teclado.h"
+#include "ui/view/copia_imagem.h"
 
 TVisao::TVisao(QWidget* pai, const char* nome, QRect r) : QWidget(pai) {
     setObjectName(QLatin1String(nome));
@@ -17,16 +18,6 @@ void TVisao::DefineImagem(const QImage* imagem) {
     AjustaOpacidade();
     update();
 }
-
-namespace {
-
-// The image's size in the view's pixels: its own size at a device pixel ratio of 1.
-QSize TamanhoNaVisao(const QImage& imagem) {
-    if (imagem.devicePixelRatio() == 1) return imagem.size();
-    return imagem.deviceIndependentSize().toSize();
-}
-
-}  // namespace
 
 QPoint TVisao::Canto() const {
     if (!imagem_) return {};
@@ -67,8 +58,8 @@ void TVisao::paintEvent(QPaintEvent* evento) {
     const QPoint canto = Canto();
     const QRect imagem(canto, TamanhoNaVisao(*imagem_));
     QPainter pintor(this);
-    if (imagem_->devicePixelRatio() != 1) {
-        // device pixels straight across: the image's pixels are the screen's
+    if (!CopiaDireta(pintor, *imagem_, canto, evento->region())) {
+        // a fractional ratio: device pixels straight across, the image's pixels are the screen's
         const qreal razao = imagem_->devicePixelRatio();
         for (const QRect& r : evento->region()) {
             const QRect parte = r & imagem;
@@ -77,19 +68,7 @@ void TVisao::paintEvent(QPaintEvent* evento) {
                                QSizeF(parte.size()) * razao);
             pintor.drawImage(QRectF(parte), *imagem_, fonte);
         }
-        if (FocoVisivel(this)) DesenhaFoco(pintor, this);
-        return;
     }
-    // Clipped to one rectangle at a time the paint engine copies rows straight across; under
-    // the region of several it would blend them pixel by pixel through the clip's spans.
-    const bool variasPartes = evento->region().rectCount() > 1;
-    for (const QRect& r : evento->region()) {
-        const QRect parte = r & imagem;
-        if (parte.isEmpty()) continue;
-        if (variasPartes) pintor.setClipRect(parte);
-        pintor.drawImage(parte.topLeft(), *imagem_, parte.translated(-canto));
-    }
-    if (variasPartes) pintor.setClipping(false);
     if (FocoVisivel(this)) DesenhaFoco(pintor, this);
 }
 

@@ -86,6 +86,11 @@ class TesteVisaoHiDpi : public QObject {
         QCOMPARE(img.devicePixelRatio(), 2.0);
         const int misturados = Misturados(img);
         QVERIFY2(misturados > 100, qPrintable(QString::number(misturados)));
+        // and shown one to one
+        const QImage tela = const_cast<QWidget*>(v)->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+        QCOMPARE(tela.size(), img.size());
+        QVERIFY(tela == img.convertToFormat(QImage::Format_RGB32));
     }
 
     void imagemEmPixelsDoDispositivo() {
