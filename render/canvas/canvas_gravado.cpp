@@ -133,3 +133,21 @@ void CanvasGravado::Reproduz(Canvas& outro) const {
         }
     }
 }
+
+bool CanvasGravado::MesmasChamadas(const CanvasGravado& outro) const {
+    const auto mesma = [](const Chamada& a, const Chamada& b) {
+        return a.tipo == b.tipo && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
+               a.valor == b.valor;
+    };
+    const auto mesmaFonte = [](const TFonte& a, const TFonte& b) {
+        return a.Nome == b.Nome && a.Altura == b.Altura && a.Negrito == b.Negrito &&
+               a.Cor == b.Cor;
+    };
+    return largura_ == outro.largura_ && altura_ == outro.altura_ &&
+           larguraLinha_ == outro.larguraLinha_ &&
+           std::equal(chamadas_.begin(), chamadas_.end(), outro.chamadas_.begin(),
+                      outro.chamadas_.end(), mesma) &&
+           std::equal(fontes_.begin(), fontes_.end(), outro.fontes_.begin(), outro.fontes_.end(),
+                      mesmaFonte) &&
+           textos_ == outro.textos_;
+}

@@ -32,6 +32,8 @@ class CanvasGravado : public Canvas {
     // same picture results.
     void Reproduz(Canvas& outro) const;
     std::size_t Chamadas() const { return chamadas_.size(); }
+    // The same kept calls, on a canvas of the same size and line width: the same picture.
+    bool MesmasChamadas(const CanvasGravado& outro) const;
 
   private:
     enum class Tipo : std::uint8_t {
@@ -77,4 +79,23 @@ class CanvasGravado : public Canvas {
     std::string texto_;
     TFonte fonteTexto_;
     TCor pincelTexto_ = 0;
+};
+
+// A canvas that draws nothing and keeps only its pen's colour: under a CanvasGravado, a
+// picture's calls are recorded without being drawn.
+class CanvasVazio : public Canvas {
+  public:
+    TCor CorCaneta() const override { return caneta_; }
+    void DefineCorCaneta(TCor cor) override { caneta_ = cor; }
+    void DefineCorPincel(TCor) override {}
+    void DefineFonte(const TFonte&) override {}
+    void MoveTo(std::int64_t, std::int64_t) override {}
+    void LineTo(std::int64_t, std::int64_t) override {}
+    void Rectangle(std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {}
+    void Ellipse(std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {}
+    void TextOut(std::int64_t, std::int64_t, const std::string&) override {}
+    void Repaint() override {}
+
+  private:
+    TCor caneta_ = 0;
 };

@@ -99,12 +99,22 @@ void TVisaoExterna::Volta() {
 void TVisaoExterna::Redesenha() {
     if (!isVisible() || !Desenha) return;
     const TTamanho t = Tamanho();
-    if (!tela_ || tela_->Imagem().width() != t.Largura || tela_->Imagem().height() != t.Altura) {
+    if (!tela_ || tela_->Imagem().width() != t.Largura || tela_->Imagem().height() != t.Altura ||
+        tela_->Imagem().devicePixelRatio() != t.Razao) {
         tela_ = std::make_unique<CanvasRaster>(t.Largura, t.Altura, t.Razao);
         tela_->DefineLarguraLinha(LarguraLinha(t));
+        mostradas_.reset();
     }
     if (enquadrando_ && Enquadramento) orbita_ = Enquadramento(orbita_, t);
-    Desenha(*tela_, t, orbita_);
+    // The calls first: most steps change the picture, but a step that changes nothing shown
+    // here (the same camera pressed again, a colour of the main view alone) makes the same
+    // calls, and the picture stands as it is.
+    auto chamadas = std::make_unique<CanvasGravado>(vazio_, t.Largura, t.Altura);
+    chamadas->DefineLarguraLinha(LarguraLinha(t));
+    Desenha(*chamadas, t, orbita_);
+    if (mostradas_ && chamadas->MesmasChamadas(*mostradas_)) return;
+    chamadas->Reproduz(*tela_);
+    mostradas_ = std::move(chamadas);
     update();
 }
 

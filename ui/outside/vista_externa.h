@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "render/canvas/canvas_gravado.h"
 #include "render/outside/vista_orbita.h"
 
 class CanvasGravado;
@@ -75,6 +76,9 @@ class TVisaoExterna : public QWidget {
     void Desloca(double dx, double dy);
 
     std::unique_ptr<CanvasRaster> tela_;
+    // the calls that drew the picture shown: a redraw that makes the same calls leaves it
+    CanvasVazio vazio_;
+    std::unique_ptr<CanvasGravado> mostradas_;
     TOrbita orbita_;
     bool enquadrando_ = true;
     std::optional<QPointF> arrasto_;

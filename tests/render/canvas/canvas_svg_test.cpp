@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "geometry/erros.h"
@@ -224,6 +225,49 @@ TEST(CanvasSvg, ForaDaImagemNadaEscrito) {
     const Elementos e = Conta(svg.Documento());
     EXPECT_EQ(e.caminhos + e.elipses + e.textos, 0);
     EXPECT_EQ(e.retangulos, 1);  // the white background only
+}
+
+// Two recordings compare equal only where every kept call, colour, font and text is the
+// same: a picture that differs anywhere differs as calls.
+TEST(CanvasGravado, MesmasChamadasSoComOMesmoDesenho) {
+    const auto desenho = [](Canvas& c, TCor caneta, TCor fonte, std::int64_t x,
+                            const std::string& texto) {
+        c.Rectangle(-1, -1, Projeto.Largura + 1, Projeto.Altura + 1);
+        c.DefineCorCaneta(caneta);
+        c.MoveTo(10, 10);
+        c.LineTo(x, 40);
+        c.DefineFonte({"Arial", 12, false, fonte});
+        c.TextOut(5, 5, texto);
+    };
+    const auto grava = [&](TCor caneta, TCor fonte, std::int64_t x, const std::string& texto,
+                           int largura = 1) {
+        auto vazio = std::make_unique<CanvasVazio>();
+        auto g = std::make_unique<CanvasGravado>(*vazio, Projeto.Largura, Projeto.Altura);
+        g->DefineLarguraLinha(largura);
+        desenho(*g, caneta, fonte, x, texto);
+        return std::make_pair(std::move(vazio), std::move(g));
+    };
+    const auto base = grava(RGB(255, 0, 0), 0, 50, "x");
+    EXPECT_TRUE(base.second->MesmasChamadas(*grava(RGB(255, 0, 0), 0, 50, "x").second));
+    struct Caso {
+        const char* nome;
+        TCor caneta, fonte;
+        std::int64_t x;
+        const char* texto;
+        int largura;
+    };
+    for (const Caso& c : {Caso{"pen", RGB(0, 0, 255), 0, 50, "x", 1},
+                          Caso{"font colour", RGB(255, 0, 0), RGB(0, 0, 255), 50, "x", 1},
+                          Caso{"point", RGB(255, 0, 0), 0, 51, "x", 1},
+                          Caso{"text", RGB(255, 0, 0), 0, 50, "y", 1},
+                          Caso{"line width", RGB(255, 0, 0), 0, 50, "x", 2}})
+        EXPECT_FALSE(base.second->MesmasChamadas(
+            *grava(c.caneta, c.fonte, c.x, c.texto, c.largura).second))
+            << c.nome;
+    // drawn on nothing, the pen's colour is still what the picture set
+    CanvasVazio vazio;
+    vazio.DefineCorCaneta(RGB(1, 2, 3));
+    EXPECT_EQ(vazio.CorCaneta(), RGB(1, 2, 3));
 }
 
 // What the recording canvas kept draws the same picture again, pixel for pixel, also after

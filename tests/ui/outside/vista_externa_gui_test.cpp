@@ -352,6 +352,34 @@ class TesteVistaExterna : public QObject {
         QVERIFY(erros.caixas.isEmpty());
     }
 
+    // The same camera pressed again draws the same picture: the outside view is left as it
+    // is, not painted again; a camera that moves draws it again, as the render layer does.
+    void mesmaCameraNaoRepinta() {
+        Abre();
+        Camera(*janela, 1000, 500, 2000);
+        QApplication::processEvents();
+        struct Conta : QObject {
+            int n = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                n += e->type() == QEvent::Paint;
+                return false;
+            }
+        } pinturas;
+        TVisaoExterna* v = janela->Doca->VistaExterna->Visao;
+        v->installEventFilter(&pinturas);
+        const QImage antes = Externa(*janela);
+        Camera(*janela, 1000, 500, 2000);
+        QTest::qWait(20);
+        QCOMPARE(pinturas.n, 0);
+        QCOMPARE(Externa(*janela), antes);
+        Camera(*janela, 1100, 500, 2000);
+        QTRY_VERIFY(pinturas.n > 0);
+        v->removeEventFilter(&pinturas);
+        const TCameraMundo camera = CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao);
+        QCOMPARE(Externa(*janela), Referencia(*janela, camera));
+        QVERIFY(erros.caixas.isEmpty());
+    }
+
     // A live redraw from a moved bar is a new main picture too; a failing live position keeps
     // the last good camera, as the main view keeps its last good picture.
     void segueOModoAoVivo() {
