@@ -91,8 +91,8 @@ std::vector<TPontoL> DeCasteljau(const std::vector<std::array<TPontoL, 4>>& curv
 
 long double PesoBernstein(int m, long double u) {
     // C(3, m) worked out once, by the same sum of factorials
-    static const long double combinacoes[4] = {Combinacao(3, 0), Combinacao(3, 1),
-                                               Combinacao(3, 2), Combinacao(3, 3)};
+    static const long double combinacoes[4] = {Combinacao(3, 0), Combinacao(3, 1), Combinacao(3, 2),
+                                               Combinacao(3, 3)};
     const long double c = m >= 0 && m <= 3 ? combinacoes[m] : Combinacao(3, m);
     return (c * Potencia(u, m)) * Potencia(1 - u, 3 - m);
 }

@@ -140,8 +140,7 @@ bool CanvasGravado::MesmasChamadas(const CanvasGravado& outro) const {
                a.valor == b.valor;
     };
     const auto mesmaFonte = [](const TFonte& a, const TFonte& b) {
-        return a.Nome == b.Nome && a.Altura == b.Altura && a.Negrito == b.Negrito &&
-               a.Cor == b.Cor;
+        return a.Nome == b.Nome && a.Altura == b.Altura && a.Negrito == b.Negrito && a.Cor == b.Cor;
     };
     return largura_ == outro.largura_ && altura_ == outro.altura_ &&
            larguraLinha_ == outro.larguraLinha_ &&

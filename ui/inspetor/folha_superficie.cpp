@@ -299,7 +299,8 @@ void TFolhaSuperficie::Atualiza() {
             l.Cores.resize(l.Cores.size() + 4);  // the weights
             for (std::size_t n = 0; n < c.Niveis.size(); ++n)
                 for (const auto& curva : c.Niveis[n].Curvas)
-                    l.Cores.insert(l.Cores.end(), curva.size(), CoresNiveis[n % CoresNiveis.size()]);
+                    l.Cores.insert(l.Cores.end(), curva.size(),
+                                   CoresNiveis[n % CoresNiveis.size()]);
             linhas_ = std::move(l);
         }
         linhas_->Linhas.back() = LinhaPixel(

@@ -107,8 +107,7 @@ void TVisaoExterna::Redesenha() {
     }
     if (enquadrando_ && Enquadramento) orbita_ = Enquadramento(orbita_, t);
     // The calls first: most steps change the picture, but a step that changes nothing shown
-    // here (the same camera pressed again, a colour of the main view alone) makes the same
-    // calls, and the picture stands as it is.
+    // here (the same camera pressed again) makes the same calls, and the picture stands.
     auto chamadas = std::make_unique<CanvasGravado>(vazio_, t.Largura, t.Altura);
     chamadas->DefineLarguraLinha(LarguraLinha(t));
     Desenha(*chamadas, t, orbita_);

@@ -14,7 +14,6 @@
 #include "render/canvas/canvas_gravado.h"
 #include "render/outside/vista_orbita.h"
 
-class CanvasGravado;
 class CanvasRaster;
 class QAction;
 class QMainWindow;

@@ -4,7 +4,7 @@
 #include <QFontMetricsF>
 #include <array>
 #include <cmath>
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -37,7 +37,8 @@ TLetrasFonte Examina(const QFont& fonte) {
     l.fonte = fonte;
     const QFontMetricsF m(fonte);
     for (int i = 0; i < NumLetras; ++i)
-        l.avanco[static_cast<std::size_t>(i)] = Unidades(m.horizontalAdvance(QString(QChar(Letras[i]))));
+        l.avanco[static_cast<std::size_t>(i)] =
+            Unidades(m.horizontalAdvance(QString(QChar(Letras[i]))));
     for (int i = 0; i < NumLetras; ++i)
         for (int j = 0; j < NumLetras; ++j) {
             const QString par = QString(QChar(Letras[i])) + QChar(Letras[j]);
@@ -58,31 +59,25 @@ const TLetrasFonte& LetrasDe(const QFont& fonte) {
     return fontes.back();
 }
 
-std::optional<int> Somada(const TLetrasFonte& l, const QString& texto) {
-    std::int64_t soma = 0;
-    for (const QChar c : texto) {
-        const int i = Indice(c);
-        if (i < 0) return std::nullopt;
-        soma += l.avanco[static_cast<std::size_t>(i)];
-    }
-    // the layout rounds its fixed-point width half up, as QFixed does
-    return static_cast<int>((soma + 32) >> 6);
-}
-
 }  // namespace
 
 int AvancoTexto(const QFont& fonte, const QString& texto) {
     if (texto.isEmpty()) return 0;
+    std::int64_t soma = 0;
     bool numero = true;
-    for (const QChar c : texto)
+    for (const QChar c : texto) {
         if (Indice(c) < 0) {
             numero = false;
             break;
         }
+    }
     if (numero) {
         const TLetrasFonte& l = LetrasDe(fonte);
-        if (l.aditiva)
-            if (const std::optional<int> a = Somada(l, texto)) return *a;
+        if (l.aditiva) {
+            for (const QChar c : texto) soma += l.avanco[static_cast<std::size_t>(Indice(c))];
+            // the layout rounds its fixed-point width half up, as QFixed does
+            return static_cast<int>((soma + 32) >> 6);
+        }
     }
     return QFontMetrics(fonte).horizontalAdvance(texto);
 }

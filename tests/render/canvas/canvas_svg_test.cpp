@@ -256,13 +256,13 @@ TEST(CanvasGravado, MesmasChamadasSoComOMesmoDesenho) {
         const char* texto;
         int largura;
     };
-    for (const Caso& c : {Caso{"pen", RGB(0, 0, 255), 0, 50, "x", 1},
-                          Caso{"font colour", RGB(255, 0, 0), RGB(0, 0, 255), 50, "x", 1},
-                          Caso{"point", RGB(255, 0, 0), 0, 51, "x", 1},
-                          Caso{"text", RGB(255, 0, 0), 0, 50, "y", 1},
-                          Caso{"line width", RGB(255, 0, 0), 0, 50, "x", 2}})
-        EXPECT_FALSE(base.second->MesmasChamadas(
-            *grava(c.caneta, c.fonte, c.x, c.texto, c.largura).second))
+    for (const Caso& c :
+         {Caso{"pen", RGB(0, 0, 255), 0, 50, "x", 1},
+          Caso{"font colour", RGB(255, 0, 0), RGB(0, 0, 255), 50, "x", 1},
+          Caso{"point", RGB(255, 0, 0), 0, 51, "x", 1}, Caso{"text", RGB(255, 0, 0), 0, 50, "y", 1},
+          Caso{"line width", RGB(255, 0, 0), 0, 50, "x", 2}})
+        EXPECT_FALSE(
+            base.second->MesmasChamadas(*grava(c.caneta, c.fonte, c.x, c.texto, c.largura).second))
             << c.nome;
     // drawn on nothing, the pen's colour is still what the picture set
     CanvasVazio vazio;

@@ -87,8 +87,8 @@ class TesteVisaoHiDpi : public QObject {
         const int misturados = Misturados(img);
         QVERIFY2(misturados > 100, qPrintable(QString::number(misturados)));
         // and shown one to one
-        const QImage tela = const_cast<QWidget*>(v)->grab().toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage tela =
+            const_cast<QWidget*>(v)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(tela.size(), img.size());
         QVERIFY(tela == img.convertToFormat(QImage::Format_RGB32));
     }

@@ -1,5 +1,7 @@
 // The advance of a number's text summed from its letters is the one the whole text is
 // shaped to, in every font the inspector uses and in a few it may get.
+#include "ui/widgets/avanco_texto.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -8,7 +10,6 @@
 #include <random>
 
 #include "geometry/texto_numero.h"
-#include "ui/widgets/avanco_texto.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::vector<QFont> Fontes() {
 }
 
 std::vector<QString> Textos() {
-    std::vector<QString> t = {QStringLiteral("0"),         QStringLiteral("-1"),
+    std::vector<QString> t = {QStringLiteral("0"),          QStringLiteral("-1"),
                               QStringLiteral("1.234,5678"), QStringLiteral("-0,000125"),
                               QStringLiteral("1,5e+300"),   QStringLiteral("2E-7"),
                               QStringLiteral(" 10 "),       QStringLiteral("\u22123,5"),
