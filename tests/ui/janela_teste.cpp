@@ -1,9 +1,11 @@
 #include "tests/ui/janela_teste.h"
 
+#include <QBackingStore>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "geometry/homogeneo.h"
+#include "ui/outside/vista_externa.h"
 #include "language/configuracao.h"
 
 namespace {
@@ -50,4 +52,29 @@ TPixel PixelMundo(const TPrincipal& j, double x, double y, double z) {
     MultMatrizVetor(v, j.Cena.MatrizFinal, r);
     Homogeneiza(r, r);
     return PontoTela(r[1], r[2], j.TamanhoVisao());
+}
+
+QString DiferencaNaTelaExterna(const TPrincipal& j) {
+    const TVisaoExterna* v = j.Doca->VistaExterna->Visao;
+    const QImage* imagem = v->Imagem();
+    if (!imagem) return "no outside image";
+    QWidget* topo = v->window();
+    QPaintDevice* dispositivo = topo->backingStore()->paintDevice();
+    if (!dispositivo || dispositivo->devType() != QInternal::Image) return "no image buffer";
+    const auto& tela = *static_cast<const QImage*>(dispositivo);
+    const qreal razao = imagem->devicePixelRatio();
+    const QPoint origem = v->mapTo(topo, QPoint(0, 0)) * razao;
+    for (int y = 0; y < imagem->height(); ++y)
+        for (int x = 0; x < imagem->width(); ++x) {
+            const QPoint p = origem + QPoint(x, y);
+            if (!tela.rect().contains(p)) return QString("at %1,%2: off the buffer").arg(x).arg(y);
+            const QRgb na = tela.pixel(p) & 0xFFFFFF, em = imagem->pixel(x, y) & 0xFFFFFF;
+            if (na != em)
+                return QString("at %1,%2: screen %3, image %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(na, 6, 16, QChar('0'))
+                    .arg(em, 6, 16, QChar('0'));
+        }
+    return {};
 }

@@ -51,6 +51,10 @@ struct TGravadorErros {
 // As at a first run: no place kept for the outside view (side, floating geometry, width).
 void EsqueceLugarVistaExterna();
 
+// The first pixel where the window's buffer differs from the outside view's image, in device
+// pixels, or "": what the screen shows after the paints that followed the last steps.
+QString DiferencaNaTelaExterna(const TPrincipal& j);
+
 inline std::unique_ptr<TPrincipal> JanelaMostrada() {
     auto j = std::make_unique<TPrincipal>();
     j->show();

@@ -112,9 +112,15 @@ void TVisaoExterna::Redesenha() {
     chamadas->DefineLarguraLinha(LarguraLinha(t));
     Desenha(*chamadas, t, orbita_);
     if (mostradas_ && chamadas->MesmasChamadas(*mostradas_)) return;
+    const bool nova = !mostradas_;
     chamadas->Reproduz(*tela_);
     mostradas_ = std::move(chamadas);
-    update();
+    // painted again where the pixels may have changed: what this picture or the last one drew
+    const QRegion alterada = tela_->TomaAlterada();
+    if (nova)
+        update();
+    else
+        update(RegiaoNaVisao(alterada, tela_->Imagem().devicePixelRatio(), QPoint(0, 0)));
 }
 
 void TVisaoExterna::paintEvent(QPaintEvent* evento) {

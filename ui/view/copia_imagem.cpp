@@ -7,6 +7,19 @@ QSize TamanhoNaVisao(const QImage& imagem) {
     return imagem.deviceIndependentSize().toSize();
 }
 
+QRegion RegiaoNaVisao(const QRegion& alterada, qreal razao, QPoint canto) {
+    if (razao == 1) return alterada.translated(canto);
+    QRegion r;
+    for (const QRect& a : alterada) {
+        const QRectF f(a.left() / razao, a.top() / razao, a.width() / razao, a.height() / razao);
+        r += QRect(
+            QPoint(static_cast<int>(std::floor(f.left())), static_cast<int>(std::floor(f.top()))),
+            QPoint(static_cast<int>(std::ceil(f.right())) - 1,
+                   static_cast<int>(std::ceil(f.bottom())) - 1));
+    }
+    return r.translated(canto);
+}
+
 bool CopiaDireta(QPainter& pintor, const QImage& imagem, QPoint canto, const QRegion& regiao) {
     const qreal razao = imagem.devicePixelRatio();
     const int k = static_cast<int>(std::lround(razao));

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 
 #include "ui/access/teclado.h"
 #include "ui/view/copia_imagem.h"
@@ -31,16 +30,7 @@ void TVisao::AjustaOpacidade() {
 }
 
 QRegion TVisao::NaVisao(const QRegion& alterada) const {
-    const qreal razao = imagem_->devicePixelRatio();
-    if (razao == 1) return alterada.translated(Canto());
-    // every view pixel that shows any part of a changed image pixel
-    QRegion r;
-    for (const QRect& a : alterada) {
-        const QRectF f(a.left() / razao, a.top() / razao, a.width() / razao, a.height() / razao);
-        r += QRect(QPoint(qFloor(f.left()), qFloor(f.top())),
-                   QPoint(qCeil(f.right()) - 1, qCeil(f.bottom()) - 1));
-    }
-    return r.translated(Canto());
+    return RegiaoNaVisao(alterada, imagem_->devicePixelRatio(), Canto());
 }
 
 void TVisao::RepintaImagem(const QRegion& alterada) {

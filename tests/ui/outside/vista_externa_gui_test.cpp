@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -378,6 +379,21 @@ class TesteVistaExterna : public QObject {
         const TCameraMundo camera = CameraMundo(janela->Cena.PosCamera, janela->Cena.PontoVisao);
         QCOMPARE(Externa(*janela), Referencia(*janela, camera));
         QVERIFY(erros.caixas.isEmpty());
+    }
+
+    // Painted again only where its pixels may have changed, the view on the screen still
+    // shows its whole image after every step.
+    void telaMostraAImagem() {
+        Abre();
+        for (const auto& [x, y, z] : {std::array{1000, 500, 2000}, std::array{-800, 300, 900},
+                                      std::array{1000, 500, 2000}, std::array{200, 1500, -600}}) {
+            Camera(*janela, x, y, z);
+            QTest::qWait(30);
+            QCOMPARE(DiferencaNaTelaExterna(*janela), QString());
+        }
+        QTest::mouseClick(janela->Visao, Qt::LeftButton, {}, Ponto(PixelMarcador(*janela, 2, 2)));
+        QTest::qWait(30);
+        QCOMPARE(DiferencaNaTelaExterna(*janela), QString());
     }
 
     // A live redraw from a moved bar is a new main picture too; a failing live position keeps

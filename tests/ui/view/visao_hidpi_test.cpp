@@ -91,6 +91,13 @@ class TesteVisaoHiDpi : public QObject {
             const_cast<QWidget*>(v)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(tela.size(), img.size());
         QVERIFY(tela == img.convertToFormat(QImage::Format_RGB32));
+        // the window's own buffer too, after steps that paint only what changed
+        for (const int x : {1000, -700}) {
+            j.TrackBarX->setValue(x);
+            QTest::mouseClick(j.SpeedButton1, Qt::LeftButton);
+            QTest::qWait(30);
+            QCOMPARE(DiferencaNaTelaExterna(j), QString());
+        }
     }
 
     void imagemEmPixelsDoDispositivo() {
