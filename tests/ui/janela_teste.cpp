@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "geometry/homogeneo.h"
-#include "ui/outside/vista_externa.h"
 #include "language/configuracao.h"
+#include "ui/outside/vista_externa.h"
 
 namespace {
 
@@ -54,21 +54,18 @@ TPixel PixelMundo(const TPrincipal& j, double x, double y, double z) {
     return PontoTela(r[1], r[2], j.TamanhoVisao());
 }
 
-QString DiferencaNaTelaExterna(const TPrincipal& j) {
-    const TVisaoExterna* v = j.Doca->VistaExterna->Visao;
-    const QImage* imagem = v->Imagem();
-    if (!imagem) return "no outside image";
-    QWidget* topo = v->window();
+QString DiferencaNaTela(const QWidget& vista, QPoint canto, const QImage& imagem) {
+    QWidget* topo = vista.window();
     QPaintDevice* dispositivo = topo->backingStore()->paintDevice();
     if (!dispositivo || dispositivo->devType() != QInternal::Image) return "no image buffer";
     const auto& tela = *static_cast<const QImage*>(dispositivo);
-    const qreal razao = imagem->devicePixelRatio();
-    const QPoint origem = v->mapTo(topo, QPoint(0, 0)) * razao;
-    for (int y = 0; y < imagem->height(); ++y)
-        for (int x = 0; x < imagem->width(); ++x) {
+    const qreal razao = imagem.devicePixelRatio();
+    const QPoint origem = vista.mapTo(topo, canto) * razao;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
             const QPoint p = origem + QPoint(x, y);
             if (!tela.rect().contains(p)) return QString("at %1,%2: off the buffer").arg(x).arg(y);
-            const QRgb na = tela.pixel(p) & 0xFFFFFF, em = imagem->pixel(x, y) & 0xFFFFFF;
+            const QRgb na = tela.pixel(p) & 0xFFFFFF, em = imagem.pixel(x, y) & 0xFFFFFF;
             if (na != em)
                 return QString("at %1,%2: screen %3, image %4")
                     .arg(x)
@@ -77,4 +74,11 @@ QString DiferencaNaTelaExterna(const TPrincipal& j) {
                     .arg(em, 6, 16, QChar('0'));
         }
     return {};
+}
+
+QString DiferencaNaTelaExterna(const TPrincipal& j) {
+    const TVisaoExterna* v = j.Doca->VistaExterna->Visao;
+    const QImage* imagem = v->Imagem();
+    if (!imagem) return "no outside image";
+    return DiferencaNaTela(*v, QPoint(0, 0), *imagem);
 }

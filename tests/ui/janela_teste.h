@@ -8,7 +8,9 @@
 #include <QPair>
 #include <QString>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "document/documento_cena.h"
 #include "render/canvas/canvas_raster.h"
@@ -51,9 +53,26 @@ struct TGravadorErros {
 // As at a first run: no place kept for the outside view (side, floating geometry, width).
 void EsqueceLugarVistaExterna();
 
-// The first pixel where the window's buffer differs from the outside view's image, in device
-// pixels, or "": what the screen shows after the paints that followed the last steps.
+// The first pixel where the window's buffer differs from an image shown in vista with its
+// top-left corner at canto (in device pixels of the image), or "": what the screen shows after
+// the paints that followed the last steps.
+QString DiferencaNaTela(const QWidget& vista, QPoint canto, const QImage& imagem);
+// The same for the outside view and its image.
 QString DiferencaNaTelaExterna(const TPrincipal& j);
+
+// Counts the events of the given types that reach the objects it is installed on.
+struct TContaEventos : QObject {
+    explicit TContaEventos(std::initializer_list<QEvent::Type> tipos) : tipos_(tipos) {}
+    int n = 0;
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        for (const QEvent::Type t : tipos_) n += e->type() == t;
+        return false;
+    }
+
+  private:
+    std::vector<QEvent::Type> tipos_;
+};
 
 inline std::unique_ptr<TPrincipal> JanelaMostrada() {
     auto j = std::make_unique<TPrincipal>();

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "geometry/erros.h"
+#include "render/canvas/canvas_gravado.h"
 #include "tests/render/canvas/canvas_gravador.h"
 
 // Live heap blocks, to see that the edge lists leave nothing behind.
@@ -36,20 +37,10 @@ namespace {
 using Tipo = CanvasGravador::Tipo;
 constexpr TTamanho Projeto{708, 400};
 
-// Draws nothing and allocates nothing.
-class CanvasNulo : public Canvas {
+// Draws nothing and allocates nothing; counts the repaints.
+class CanvasNulo : public CanvasVazio {
   public:
-    TCor caneta = 0;
     int repinturas = 0;
-    TCor CorCaneta() const override { return caneta; }
-    void DefineCorCaneta(TCor cor) override { caneta = cor; }
-    void DefineCorPincel(TCor) override {}
-    void DefineFonte(const TFonte&) override {}
-    void MoveTo(std::int64_t, std::int64_t) override {}
-    void LineTo(std::int64_t, std::int64_t) override {}
-    void Rectangle(std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {}
-    void Ellipse(std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {}
-    void TextOut(std::int64_t, std::int64_t, const std::string&) override {}
     void Repaint() override { ++repinturas; }
 };
 
@@ -260,7 +251,7 @@ TEST(DesenharSuperficie, DesenhosRepetidosNaoDeixamAlocacoes) {
     for (int k = 0; k < 500; ++k) DesenharSuperficie(cena, tela, Projeto);
     EXPECT_EQ(blocosVivos, antes);
     EXPECT_EQ(tela.repinturas, 500 * 8);
-    EXPECT_EQ(tela.caneta, RGB(1, 1, 1));
+    EXPECT_EQ(tela.CorCaneta(), RGB(1, 1, 1));
 }
 
 TEST(TAresta, ListaLongaLiberaSemRecursao) {

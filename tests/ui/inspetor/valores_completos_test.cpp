@@ -434,13 +434,7 @@ class TesteValoresCompletos : public QObject {
         QTabWidget* paginas = j.Inspetor->Paginas;
         QCOMPARE(paginas->y(), 1);
         QCOMPARE(paginas->height(), j.Panel2->height() - 2);
-        struct Conta : QObject {
-            int n = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                n += e->type() == QEvent::Move || e->type() == QEvent::Resize;
-                return false;
-            }
-        } conta;
+        TContaEventos conta{QEvent::Move, QEvent::Resize};
         paginas->installEventFilter(&conta);
         Camera(j, 990, 500, 2000);
         QTest::qWait(20);

@@ -359,13 +359,7 @@ class TesteVistaExterna : public QObject {
         Abre();
         Camera(*janela, 1000, 500, 2000);
         QApplication::processEvents();
-        struct Conta : QObject {
-            int n = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                n += e->type() == QEvent::Paint;
-                return false;
-            }
-        } pinturas;
+        TContaEventos pinturas{QEvent::Paint};
         TVisaoExterna* v = janela->Doca->VistaExterna->Visao;
         v->installEventFilter(&pinturas);
         const QImage antes = Externa(*janela);

@@ -12,23 +12,7 @@ namespace {
 
 // The first pixel where the window's buffer differs from the view's image, or "".
 QString DiferencaNaTela(TPrincipal& j) {
-    QPaintDevice* dispositivo = j.backingStore()->paintDevice();
-    if (!dispositivo || dispositivo->devType() != QInternal::Image) return "no image buffer";
-    const auto& tela = *static_cast<const QImage*>(dispositivo);
-    const QImage& imagem = j.Tela().Imagem();
-    const QPoint origem = j.Visao->mapTo(&j, j.Visao->Canto());
-    for (int y = 0; y < imagem.height(); ++y)
-        for (int x = 0; x < imagem.width(); ++x) {
-            const QRgb na = tela.pixel(origem + QPoint(x, y)) & 0xFFFFFF;
-            const QRgb em = imagem.pixel(x, y) & 0xFFFFFF;
-            if (na != em)
-                return QString("at %1,%2: screen %3, image %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(na, 6, 16, QChar('0'))
-                    .arg(em, 6, 16, QChar('0'));
-        }
-    return {};
+    return DiferencaNaTela(*j.Visao, j.Visao->Canto(), j.Tela().Imagem());
 }
 
 }  // namespace

@@ -139,13 +139,7 @@ class TesteLayout : public QObject {
     // A bar's new coordinate in its panel, of any length, asks for no new layout of the status
     // bar, and so none of the window (which would repaint the whole window at each step).
     void statusSemNovoLayout() {
-        struct TContaLayout : QObject {
-            int vezes = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                vezes += e->type() == QEvent::LayoutRequest;
-                return false;
-            }
-        } conta;
+        TContaEventos conta{QEvent::LayoutRequest};
         // the bar as laid out once the window has settled
         for (int x : {1, 2}) {
             janela->TrackBarX->setValue(x);
@@ -159,7 +153,7 @@ class TesteLayout : public QObject {
             QApplication::processEvents();
         }
         QCOMPARE(janela->StatusPanels[0]->text(), QStringLiteral("X: 0"));
-        QCOMPARE(conta.vezes, 0);
+        QCOMPARE(conta.n, 0);
         QCOMPARE(janela->StatusPanels[0]->geometry(), antes);
     }
 
