@@ -2,29 +2,21 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <map>
-#include <string>
+#include <QHash>
 
-namespace {
-
-// Asking the font database costs a fontconfig substitution each time, far more than a
-// picture's lines; the answer for a name holds for the process.
-QString Familia(const std::string& nome) {
-    thread_local std::map<std::string, QString> familias;
-    auto achada = familias.find(nome);
-    if (achada == familias.end()) {
-        QString familia = QString::fromStdString(nome);
-        if (!QFontDatabase::hasFamily(familia))
-            familia = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-        achada = familias.emplace(nome, familia).first;
-    }
-    return achada->second;
+QString FaceDoSistema(const QString& face) {
+    thread_local QHash<QString, QString> faces;
+    auto achada = faces.constFind(face);
+    if (achada == faces.constEnd())
+        achada = faces.insert(face,
+                              QFontDatabase::hasFamily(face)
+                                  ? face
+                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    return *achada;
 }
 
-}  // namespace
-
 QFont FonteQt(const TFonte& fonte) {
-    QFont f(Familia(fonte.Nome));
+    QFont f(FaceDoSistema(QString::fromStdString(fonte.Nome)));
     f.setStyleHint(QFont::SansSerif);
     if (fonte.Altura > 0) f.setPixelSize(fonte.Altura);
     f.setBold(fonte.Negrito);

@@ -10,7 +10,12 @@
 
 class QPaintDevice;
 
-// The named face, or the system's sans face where it is missing.
+// The named face, or the system's sans face where it is missing. Asking the font database
+// costs a fontconfig substitution, so the answer for a name is kept for the process (per
+// thread), for the pictures and the window's controls alike.
+QString FaceDoSistema(const QString& face);
+
+// The TFonte's size and weight in that face.
 QFont FonteQt(const TFonte& fonte);
 
 struct TMedidaTexto {

@@ -1,12 +1,12 @@
 #include "ui/widgets/controles.h"
 
-#include <QFontDatabase>
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
+
+#include "render/canvas/fonte_qt.h"
 
 QColor CorQt(TCor cor) {
     return QColor(Vermelho(cor), Verde(cor), Azul(cor));
@@ -16,23 +16,6 @@ TCor CorDe(const QColor& cor) {
     return RGB(static_cast<std::uint32_t>(cor.red()), static_cast<std::uint32_t>(cor.green()),
                static_cast<std::uint32_t>(cor.blue()));
 }
-
-namespace {
-
-// Each look-up of a missing face goes through the whole font configuration again, and the
-// window asks for the same few faces dozens of times: the answer is kept per face.
-QString FaceDoSistema(const QString& face) {
-    static QHash<QString, QString> faces;
-    auto achada = faces.constFind(face);
-    if (achada == faces.constEnd())
-        achada = faces.insert(face,
-                              QFontDatabase::hasFamily(face)
-                                  ? face
-                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    return *achada;
-}
-
-}  // namespace
 
 QFont Fonte(const QString& face, int pixels, bool negrito) {
     QFont f(FaceDoSistema(face));

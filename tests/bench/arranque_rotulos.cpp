@@ -1,0 +1,46 @@
+// A second yardstick for start-up: the plain window with one label in each font that the main
+// window's shown labels make before its first frame (their designed faces, and each width
+// tried while a caption is narrowed to its box). Every new font costs Qt a fontconfig
+// substitution and match, so this is the least any window showing those captions can pay.
+#include <QLabel>
+#include <array>
+
+#include "tests/bench/arranque.h"
+#include "ui/widgets/controles.h"
+
+namespace {
+
+struct TFonteMostrada {
+    int pixels;
+    bool negrito;
+    int largura;  // QFont's stretch; 0 where the font is used as made, without narrowing
+};
+
+// As counted with Qt's "qt.text.font.match" log on the program's start-up, leaving out the
+// hidden inspector's: the window's and the axis letters' faces, then the captions' tries.
+constexpr std::array<TFonteMostrada, 15> Fontes{{
+    {11, false, 0},  {12, false, 0},  {11, true, 0},                                  // faces
+    {11, true, 100}, {11, true, 95},                                                  // "NI!"
+    {16, true, 100},                                                                  // titles
+    {11, false, 100}, {11, false, 95}, {11, false, 90}, {11, false, 85}, {11, false, 80},  // bars, "Cor:"
+    {13, true, 100}, {13, true, 95}, {13, true, 90}, {13, true, 85},                  // the point
+}};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget janela;
+    janela.setWindowTitle(QStringLiteral("Mavo 3D"));
+    janela.resize(804, 563);  // the main window's size (arranque_mavo --tamanho)
+    int y = 0;
+    for (const TFonteMostrada& f : Fontes) {
+        auto* rotulo = new QLabel(QStringLiteral("Cor:"), &janela);
+        QFont fonte = Fonte(QStringLiteral("MS Sans Serif"), f.pixels, f.negrito);
+        if (f.largura > 0) fonte.setStretch(f.largura);
+        rotulo->setFont(fonte);
+        rotulo->move(8, y);
+        y += 20;
+    }
+    return AteOPrimeiroQuadro(app, janela);
+}
