@@ -17,13 +17,28 @@ struct TFonteMostrada {
 };
 
 // As counted with Qt's "qt.text.font.match" log on the program's start-up, leaving out the
-// hidden inspector's: the window's and the axis letters' faces, then the captions' tries.
+// hidden inspector's.
 constexpr std::array<TFonteMostrada, 15> Fontes{{
-    {11, false, 0},  {12, false, 0},  {11, true, 0},                                  // faces
-    {11, true, 100}, {11, true, 95},                                                  // "NI!"
-    {16, true, 100},                                                                  // titles
-    {11, false, 100}, {11, false, 95}, {11, false, 90}, {11, false, 85}, {11, false, 80},  // bars, "Cor:"
-    {13, true, 100}, {13, true, 95}, {13, true, 90}, {13, true, 85},                  // the point
+    // the window's face, Qt's own (the boxes and menus), the axis letters'
+    {11, false, 0},
+    {12, false, 0},
+    {11, true, 0},
+    // "NI!" below the view
+    {11, true, 100},
+    {11, true, 95},
+    // the panels' titles
+    {16, true, 100},
+    // the bars' letters and "Cor:"
+    {11, false, 100},
+    {11, false, 95},
+    {11, false, 90},
+    {11, false, 85},
+    {11, false, 80},
+    // the chosen point's captions
+    {13, true, 100},
+    {13, true, 95},
+    {13, true, 90},
+    {13, true, 85},
 }};
 
 }  // namespace
