@@ -17,7 +17,8 @@ struct TFonteMostrada {
 };
 
 // As counted with Qt's "qt.text.font.match" log on the program's start-up, leaving out the
-// hidden inspector's.
+// hidden inspector's, on Debian 12 with DejaVu Sans standing in for the missing face: with
+// another face the captions may stop at other widths.
 constexpr std::array<TFonteMostrada, 15> Fontes{{
     // the window's face, Qt's own (the boxes and menus), the axis letters'
     {11, false, 0},
