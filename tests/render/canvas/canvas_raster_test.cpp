@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
@@ -420,11 +419,4 @@ TEST(CanvasRaster, FontesAlternadasEscrevemComoTelasNovas) {
                     esperada.setPixel(xx, yy, nova.Imagem().pixel(xx, yy));
     }
     EXPECT_TRUE(uma.Imagem() == esperada);
-}
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

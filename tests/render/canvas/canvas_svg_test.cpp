@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -355,11 +354,4 @@ TEST(DesenhaCamera, FalhaNaoDesenhaNada) {
     ObservadorMudo mudo;
     EXPECT_THROW(DesenhaCamera(c, g, Projeto, mudo), EErro);
     EXPECT_TRUE(g.chamadas.empty());
-}
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <cmath>
 
 #include "geometry/observador_mudo.h"
@@ -437,11 +436,4 @@ TEST(DesenhaVistaExterna, ParteImpossivelFicaDeFora) {
     EXPECT_EQ(g.Apenas(Tipo::Ellipse).size(), 16u);
     EXPECT_EQ(Contagem(g.Segmentos(), cena.CorFundo), 22);
     EXPECT_EQ(g.chamadas.back().tipo, Tipo::Rectangle);
-}
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

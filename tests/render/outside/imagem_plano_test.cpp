@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <cmath>
 
 #include "render/canvas/canvas_raster.h"
@@ -221,13 +220,6 @@ TEST(DesenhaVistaExterna, RaioEDestaqueDoSelecionado) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
 
 // A panned main view: its pixels carried onto the plane still land on themselves, so the
 // picture on the plane and its window move with the pan.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <set>
 
@@ -162,11 +161,4 @@ TEST_F(CenaComposta, RotulosEmAzulMarinhoSobCaixaBranca) {
             }
         EXPECT_GT(marinho, 3) << fim.x() << "," << fim.y();
     }
-}
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
