@@ -3,12 +3,9 @@
 // under Xvfb with settings of its own.
 //   captura_ampliacao <file.png>
 #include <QAction>
-#include <QApplication>
-#include <QScreen>
-#include <QTimer>
-#include <cstdio>
 
 #include "document/documento_cena.h"
+#include "scripts/captura.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
@@ -20,25 +17,13 @@
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
-        return 2;
-    }
-    const QString saida = QString::fromLocal8Bit(argv[1]);
-    TPrincipal janela;
-    janela.show();
-    QTimer::singleShot(500, &janela, [&janela] {
-        janela.resize(1040, 860);
-        janela.move(0, 0);
-        janela.Ampliacao->Ampliacao200->trigger();
-    });
-    QTimer::singleShot(1500, &janela, [&janela] { janela.SpeedButton1Click(); });
-    QTimer::singleShot(3000, &janela, [&app, saida] {
-        QScreen* tela = QGuiApplication::primaryScreen();
-        const bool gravou = tela && tela->grabWindow(0).save(saida);
-        if (!gravou) std::fprintf(stderr, "could not write %s\n", qPrintable(saida));
-        app.exit(gravou ? 0 : 1);
-    });
-    return app.exec();
+    return Captura(argc, argv,
+                   {{500,
+                     [](TPrincipal& janela) {
+                         janela.resize(1040, 860);
+                         janela.move(0, 0);
+                         janela.Ampliacao->Ampliacao200->trigger();
+                     }},
+                    {1500, [](TPrincipal& janela) { janela.SpeedButton1Click(); }}},
+                   3000, TQuadro::Tela);
 }

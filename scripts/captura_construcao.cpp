@@ -3,14 +3,12 @@
 // by scripts/screenshot_construcao.sh.
 //   captura_construcao <file.png>
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTimer>
-#include <cstdio>
 
 #include "document/documento_cena.h"
+#include "scripts/captura.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
@@ -24,28 +22,18 @@
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
-        return 2;
-    }
-    const QString saida = QString::fromLocal8Bit(argv[1]);
-    TPrincipal janela;
-    janela.show();
-    QTimer::singleShot(500, &janela, [&janela] {
-        janela.Arquivos->Exemplos1->actions().at(2)->trigger();  // the bump
-        janela.Auxilios->RedeControle1->trigger();
-        janela.Auxilios->RotulosPontos1->trigger();
-        janela.Auxilios->Construcao1->trigger();
-        janela.Camera1->trigger();
-        janela.FolhaSuperficie->DeslizaS->setValue(30);
-        janela.FolhaSuperficie->DeslizaT->setValue(60);
-        janela.Inspetor->Paginas->setCurrentWidget(janela.FolhaSuperficie->TabSuperficie);
-    });
-    QTimer::singleShot(1500, &janela, [&app, &janela, saida] {
-        const bool gravou = janela.grab().save(saida);
-        if (!gravou) std::fprintf(stderr, "could not write %s\n", qPrintable(saida));
-        app.exit(gravou ? 0 : 1);
-    });
-    return app.exec();
+    return Captura(
+        argc, argv,
+        {{500,
+          [](TPrincipal& janela) {
+              janela.Arquivos->Exemplos1->actions().at(2)->trigger();  // the bump
+              janela.Auxilios->RedeControle1->trigger();
+              janela.Auxilios->RotulosPontos1->trigger();
+              janela.Auxilios->Construcao1->trigger();
+              janela.Camera1->trigger();
+              janela.FolhaSuperficie->DeslizaS->setValue(30);
+              janela.FolhaSuperficie->DeslizaT->setValue(60);
+              janela.Inspetor->Paginas->setCurrentWidget(janela.FolhaSuperficie->TabSuperficie);
+          }}},
+        1500, TQuadro::Janela);
 }

@@ -3,14 +3,11 @@
 // PNG: the picture of the README, taken by scripts/screenshot_inspetor_completo.sh under Xvfb.
 //   captura_inspetor_completo <file.png>
 #include <QAction>
-#include <QApplication>
-#include <QScreen>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
-#include <cstdio>
 
 #include "document/documento_cena.h"
+#include "scripts/captura.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
@@ -23,27 +20,15 @@
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
-        return 2;
-    }
-    const QString saida = QString::fromLocal8Bit(argv[1]);
-    TPrincipal janela;
-    janela.show();
-    QTimer::singleShot(1000, &janela, [&janela] {
-        janela.Camera1->trigger();
-        if (!janela.Leitura->ValoresCompletos1->isChecked())
-            janela.Leitura->ValoresCompletos1->trigger();
-        janela.PoeBarras({1500, -289, 1500});
-        janela.SpeedButton1->click();
-        janela.Inspetor->Paginas->setCurrentIndex(3);
-    });
-    QTimer::singleShot(3000, &janela, [&app, saida] {
-        QScreen* tela = QGuiApplication::primaryScreen();
-        const bool gravou = tela && tela->grabWindow(0).save(saida);
-        if (!gravou) std::fprintf(stderr, "could not write %s\n", qPrintable(saida));
-        app.exit(gravou ? 0 : 1);
-    });
-    return app.exec();
+    return Captura(argc, argv,
+                   {{1000,
+                     [](TPrincipal& janela) {
+                         janela.Camera1->trigger();
+                         if (!janela.Leitura->ValoresCompletos1->isChecked())
+                             janela.Leitura->ValoresCompletos1->trigger();
+                         janela.PoeBarras({1500, -289, 1500});
+                         janela.SpeedButton1->click();
+                         janela.Inspetor->Paginas->setCurrentIndex(3);
+                     }}},
+                   3000, TQuadro::Tela);
 }

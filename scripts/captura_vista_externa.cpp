@@ -6,11 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTimer>
-#include <cstdio>
 
 #include "document/documento_cena.h"
 #include "render/tela.h"
+#include "scripts/captura.h"
 #include "ui/camera/camera_ao_vivo.h"
 #include "ui/edit/auxilios.h"
 #include "ui/edit/menu_editar.h"
@@ -23,31 +22,22 @@
 #include "ui/window/principal.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
-        return 2;
-    }
-    const QString saida = QString::fromLocal8Bit(argv[1]);
-    TPrincipal janela;
-    janela.show();
-    QTimer::singleShot(1000, &janela, [&janela] {
-        // control point (2, 3), as a click on its marker selects it
-        const TPonto& p = janela.Cena.RedeProjetada(2, 3);
-        const TPixel s = PontoTela(p.x, p.y, janela.TamanhoVisao());
-        const QPointF ponto(double(s.x), double(s.y));
-        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(tipo, ponto, janela.Visao->mapToGlobal(ponto), Qt::LeftButton,
-                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(janela.Visao, &e);
-        }
-        janela.Doca->VistaExterna1->trigger();
-    });
-    QTimer::singleShot(3000, &janela, [&app, &janela, saida] {
-        const bool gravou = janela.grab().save(saida);
-        if (!gravou) std::fprintf(stderr, "could not write %s\n", qPrintable(saida));
-        app.exit(gravou ? 0 : 1);
-    });
-    return app.exec();
+    return Captura(argc, argv,
+                   {{1000,
+                     [](TPrincipal& janela) {
+                         // control point (2, 3), as a click on its marker selects it
+                         const TPonto& p = janela.Cena.RedeProjetada(2, 3);
+                         const TPixel s = PontoTela(p.x, p.y, janela.TamanhoVisao());
+                         const QPointF ponto(double(s.x), double(s.y));
+                         for (const QEvent::Type tipo :
+                              {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                             QMouseEvent e(
+                                 tipo, ponto, janela.Visao->mapToGlobal(ponto), Qt::LeftButton,
+                                 tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                 Qt::NoModifier);
+                             QApplication::sendEvent(janela.Visao, &e);
+                         }
+                         janela.Doca->VistaExterna1->trigger();
+                     }}},
+                   3000, TQuadro::Janela);
 }
